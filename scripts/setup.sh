@@ -1,0 +1,39 @@
+# Shared set-up of run.sh and test.sh: installs the Debian packages that the
+# build needs when they are missing. Sourced, not run.
+
+POROME_PACKAGES=(
+  g++ make cmake pkg-config
+  qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
+)
+POROME_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  clang libclang-rt-14-dev
+)
+
+porome_missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
+      printf '%s\n' "$pkg"
+    fi
+  done
+}
+
+porome_install_packages() {
+  local missing
+  mapfile -t missing < <(porome_missing_packages "$@")
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  echo "Installing Debian packages: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+porome_jobs() {
+  nproc 2>/dev/null || echo 2
+}
