@@ -1,12 +1,312 @@
 #include "platform/NumText.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
 #include "platform/Exceptions.h"
 
 char DecimalSeparator = '.';
 
-std::size_t FloatToText(char *out, double, FloatFormat, int, int) {
-  out[0] = '0';
-  return 1;
+namespace {
+
+// ---------------------------------------------------------------------------
+// Decimal form: value = [-] 0.d1 d2 ... dcount × 10^exponent, d1 != 0, no
+// trailing zeros. Zero has count 0, exponent 0 and no sign.
+
+constexpr int kMaxDigits = 18;
+
+struct DecimalForm {
+  bool negative = false;
+  int exponent = 0;
+  int count = 0;
+  char digits[kMaxDigits];
+};
+
+// The one exact step: the first 18 significant digits of |value|'s exact
+// binary value, rounded to nearest with ties to even, by the standard
+// library. `value` is finite and non-zero.
+void ExactDigits(double value, DecimalForm &form) {
+  // Scientific notation with 17 decimals: "d.ddddddddddddddddde+XX" — 18
+  // significant digits; a carry into a 19th digit is already folded into
+  // the exponent.
+  char buffer[32];
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                    std::chars_format::scientific, kMaxDigits - 1);
+  form.digits[0] = buffer[0];
+  std::memcpy(form.digits + 1, buffer + 2, kMaxDigits - 1);
+  int exp10 = 0;
+  std::from_chars(buffer + kMaxDigits + 2 + (buffer[kMaxDigits + 2] == '+'),
+                  r.ptr, exp10);
+  form.exponent = exp10 + 1;
+  form.count = kMaxDigits;
+  form.negative = std::signbit(value);
+}
+
+// Keeps at most `precision` digits and at most `decimals` of them after the
+// point (`decimals` < 0: no limit), rounding half up on the 18 exact digits.
+DecimalForm MakeDecimalForm(double value, int precision, int decimals) {
+  DecimalForm form;
+  if (value == 0)
+    return form;
+  ExactDigits(value, form);
+
+  int keep = precision;
+  if (decimals >= 0) {
+    keep = form.exponent + decimals;
+    if (keep < 0)
+      return DecimalForm{};
+    keep = std::min(keep, precision);
+  }
+  if (keep < kMaxDigits) {
+    const bool up = form.digits[keep] >= '5';
+    form.count = keep;
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && form.digits[i] == '9')
+        --i;
+      if (i < 0) {
+        // 0.9999|7 -> 0.1 × 10^(E+1)
+        form.digits[0] = '1';
+        form.count = 1;
+        ++form.exponent;
+      } else {
+        ++form.digits[i];
+        form.count = i + 1;
+      }
+    }
+  }
+  while (form.count > 0 && form.digits[form.count - 1] == '0')
+    --form.count;
+  if (form.count == 0)
+    return DecimalForm{}; // -0.0000001 at 2 decimals -> "0.00", no sign
+  return form;
+}
+
+// ---------------------------------------------------------------------------
+// Layout: pure functions from a decimal form to text.
+
+char *PutZeros(char *out, int n) {
+  if (n > 0) {
+    std::memset(out, '0', static_cast<std::size_t>(n));
+    out += n;
+  }
+  return out;
+}
+
+char *PutDigits(char *out, const char *digits, int n) {
+  if (n > 0) {
+    std::memcpy(out, digits, static_cast<std::size_t>(n));
+    out += n;
+  }
+  return out;
+}
+
+char *PutGeneral(char *out, const DecimalForm &form, int precision) {
+  if (form.count == 0) {
+    *out++ = '0'; // 0 -> "0"
+    return out;
+  }
+  if (form.negative)
+    *out++ = '-';
+  const int e = form.exponent;
+  if (e > precision || e < -3) {
+    // 1e20 -> "1E20", 1.5e-5 -> "1.5E-5", 1.23456789012346e17 ->
+    // "1.23456789012346E17"
+    *out++ = form.digits[0];
+    if (form.count > 1) {
+      *out++ = DecimalSeparator;
+      out = PutDigits(out, form.digits + 1, form.count - 1);
+    }
+    *out++ = 'E';
+    int shown = e - 1;
+    if (shown < 0) {
+      *out++ = '-';
+      shown = -shown;
+    }
+    return std::to_chars(out, out + 8, shown).ptr;
+  }
+  if (e <= 0) {
+    // 0.0001 -> "0.0001", 0.5 -> "0.5"
+    *out++ = '0';
+    *out++ = DecimalSeparator;
+    out = PutZeros(out, -e);
+    return PutDigits(out, form.digits, form.count);
+  }
+  // 1234567 -> "1234567", 100 -> "100", 12.5 -> "12.5"
+  const int whole = std::min(e, form.count);
+  out = PutDigits(out, form.digits, whole);
+  out = PutZeros(out, e - whole);
+  if (form.count > e) {
+    *out++ = DecimalSeparator;
+    out = PutDigits(out, form.digits + e, form.count - e);
+  }
+  return out;
+}
+
+char *PutFixed(char *out, const DecimalForm &form, int precision,
+               int decimals) {
+  if (form.exponent > precision) // 1e15 at 15 digits -> "1E15"
+    return PutGeneral(out, form, precision);
+  if (form.negative)
+    *out++ = '-';
+  const int e = form.exponent;
+  int used = 0;
+  if (e <= 0) {
+    *out++ = '0'; // 0.25 -> "0.", -0.5 -> "-0."
+  } else {
+    // 14 -> "14.", 1200 (digits 12) -> "1200."
+    used = std::min(e, form.count);
+    out = PutDigits(out, form.digits, used);
+    out = PutZeros(out, e - used);
+  }
+  if (decimals == 0)
+    return out; // 14 at 0 decimals -> "14"
+  *out++ = DecimalSeparator;
+  const char *const start = out;
+  if (e < 0)
+    out = PutZeros(out, std::min(-e, decimals)); // 0.0015 at 4 -> "0.00"
+  out = PutDigits(out, form.digits + used, form.count - used); // "0.0015"
+  // 14 at 3 decimals -> "14.000"
+  return PutZeros(out, decimals - static_cast<int>(out - start));
+}
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+enum class ReadResult { Number, NotNumber, Overflow };
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+ReadResult ReadFloat(std::string_view text, double &value) noexcept {
+  std::size_t i = 0, end = text.size();
+  while (i < end && text[i] == ' ')
+    ++i;
+  while (end > i && text[end - 1] == ' ')
+    --end;
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
+  const std::size_t start = i;
+
+  // Check the whole shape by hand; the standard library then only computes
+  // the nearest double. `lead` is the decimal exponent of the first non-zero
+  // digit (saturated), to tell an overflow from an underflow.
+  std::size_t separator = std::string_view::npos;
+  int digits = 0;
+  long long lead = 0;
+  bool seenNonZero = false;
+  for (; i < end; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+      if (!seenNonZero && c != '0') {
+        seenNonZero = true;
+        lead = separator == std::string_view::npos
+                   ? 0
+                   : -static_cast<long long>(i - separator);
+      } else if (seenNonZero && separator == std::string_view::npos) {
+        ++lead;
+      }
+    } else if (c == DecimalSeparator && separator == std::string_view::npos) {
+      separator = i;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0)
+    return ReadResult::NotNumber;
+  long long exponent = 0;
+  if (i < end) {
+    if (text[i] != 'E' && text[i] != 'e')
+      return ReadResult::NotNumber;
+    ++i;
+    bool expNegative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+      expNegative = text[i++] == '-';
+    if (i == end)
+      return ReadResult::NotNumber;
+    for (; i < end; ++i) {
+      if (!IsDigit(text[i]))
+        return ReadResult::NotNumber;
+      if (exponent < 100000)
+        exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (expNegative)
+      exponent = -exponent;
+  }
+
+  // The standard reader wants "." and no "+": hand it the unsigned part,
+  // copied with "." when the separator is another character.
+  const char *first = text.data() + start;
+  const char *last = text.data() + end;
+  char local[256];
+  std::string heap;
+  if (DecimalSeparator != '.' && separator != std::string_view::npos) {
+    const std::size_t n = end - start;
+    char *copy = local;
+    if (n > sizeof local) {
+      heap.assign(first, n);
+      copy = heap.data();
+    } else {
+      std::memcpy(copy, first, n);
+    }
+    copy[separator - start] = '.';
+    first = copy;
+    last = copy + n;
+  }
+  double magnitude = 0;
+  const std::from_chars_result r = std::from_chars(first, last, magnitude);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (seenNonZero && lead + exponent > 0)
+      return ReadResult::Overflow;
+    magnitude = 0; // 1E-400 -> 0
+  } else if (r.ec != std::errc{} || r.ptr != last) {
+    return ReadResult::NotNumber;
+  }
+  value = negative ? -magnitude : magnitude;
+  return ReadResult::Number;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+std::size_t FloatToText(char *out, double value, FloatFormat format,
+                        int precision, int digits) {
+  if (std::isnan(value)) {
+    std::memcpy(out, "NAN", 3);
+    return 3;
+  }
+  if (std::isinf(value)) {
+    if (value > 0) {
+      std::memcpy(out, "INF", 3);
+      return 3;
+    }
+    std::memcpy(out, "-INF", 4);
+    return 4;
+  }
+  precision = std::clamp(precision, 2, kMaxDigits);
+  if (format == FloatFormat::General) {
+    const DecimalForm form = MakeDecimalForm(value, precision, -1);
+    return static_cast<std::size_t>(PutGeneral(out, form, precision) - out);
+  }
+  digits = std::clamp(digits, 0, kMaxDigits);
+  const DecimalForm form = MakeDecimalForm(value, precision, digits);
+  return static_cast<std::size_t>(PutFixed(out, form, precision, digits) -
+                                  out);
 }
 
 std::string FloatToStrF(double value, FloatFormat format, int precision,
@@ -20,14 +320,26 @@ std::string FloatToStr(double value) {
   return FloatToStrF(value, FloatFormat::General, 15, 0);
 }
 
-bool TryStrToFloat(std::string_view, double &) noexcept { return false; }
+bool TryStrToFloat(std::string_view text, double &value) noexcept {
+  double result;
+  if (ReadFloat(text, result) != ReadResult::Number)
+    return false;
+  value = result;
+  return true;
+}
 
 double StrToFloat(std::string_view text) {
   double value = 0;
-  if (!TryStrToFloat(text, value))
-    throw EConvertError("'" + std::string(text) +
-                        "' は浮動小数点数ではありません");
-  return value;
+  switch (ReadFloat(text, value)) {
+  case ReadResult::Number:
+    return value;
+  case ReadResult::Overflow:
+    throw EOverflow();
+  case ReadResult::NotNumber:
+    break;
+  }
+  throw EConvertError("'" + std::string(text) +
+                      "' は浮動小数点数ではありません");
 }
 
 std::string IntToHex(std::int32_t value, int digits) {
@@ -35,9 +347,78 @@ std::string IntToHex(std::int32_t value, int digits) {
                   digits);
 }
 
-std::string IntToHex(std::int64_t, int) { return "00000000"; }
+std::string IntToHex(std::int64_t value, int digits) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  char buffer[64];
+  char *const end = buffer + sizeof buffer;
+  char *p = end;
+  std::uint64_t bits = static_cast<std::uint64_t>(value);
+  do {
+    *--p = kHex[bits & 0xF];
+    bits >>= 4;
+  } while (bits != 0);
+  const int wanted = std::min(digits, static_cast<int>(sizeof buffer));
+  while (end - p < wanted)
+    *--p = '0';
+  return std::string(p, end);
+}
 
-bool TryStrToInt(std::string_view, std::int32_t &) noexcept { return false; }
+bool TryStrToInt(std::string_view text, std::int32_t &value) noexcept {
+  std::size_t i = 0;
+  const std::size_t end = text.size();
+  while (i < end && text[i] == ' ')
+    ++i;
+  if (i == end)
+    return false;
+
+  bool hex = false;
+  if (text[i] == '$' || text[i] == 'x' || text[i] == 'X') {
+    hex = true;
+    ++i;
+  } else if (text[i] == '0' && i + 1 < end &&
+             (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+
+  if (hex) {
+    // "$FFFFFFFF" -> -1, "0x0000000041" -> 65, "$100000000" -> error
+    if (i == end)
+      return false;
+    std::uint32_t bits = 0;
+    int significant = 0;
+    for (; i < end; ++i) {
+      const int d = HexDigit(text[i]);
+      if (d < 0)
+        return false;
+      if (significant > 0 || d != 0)
+        if (++significant > 8)
+          return false;
+      bits = bits << 4 | static_cast<std::uint32_t>(d);
+    }
+    value = static_cast<std::int32_t>(bits);
+    return true;
+  }
+
+  // "-2147483648" -> INT32_MIN, "+7" -> 7, "2147483648" -> error
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-')
+    negative = text[i++] == '-';
+  if (i == end)
+    return false;
+  std::int64_t magnitude = 0;
+  for (; i < end; ++i) {
+    if (!IsDigit(text[i]))
+      return false;
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > 2147483648LL)
+      return false;
+  }
+  if (!negative && magnitude > 2147483647LL)
+    return false;
+  value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  return true;
+}
 
 std::int32_t StrToInt(std::string_view text) {
   std::int32_t value = 0;
@@ -46,4 +427,35 @@ std::int32_t StrToInt(std::string_view text) {
   return value;
 }
 
-std::int32_t HexTextToInt(std::string_view) noexcept { return 0; }
+std::int32_t HexTextToInt(std::string_view text) noexcept {
+  // The field's text counts up to its 19th character or a zero byte.
+  text = text.substr(0, 19);
+  text = text.substr(0, text.find('\0'));
+
+  std::size_t i = 0;
+  const std::size_t end = text.size();
+  auto isSpace = [](char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+  };
+  while (i < end && isSpace(text[i]))
+    ++i;
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
+  // "0x41" -> 65; "0xG" reads the "0" alone, which gives the same 0.
+  if (i + 1 < end && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+    i += 2;
+  constexpr std::uint64_t kLimit = 0x80000000u;
+  std::uint64_t magnitude = 0;
+  for (; i < end; ++i) {
+    const int d = HexDigit(text[i]);
+    if (d < 0)
+      break; // "41G" -> 0x41
+    magnitude = std::min(magnitude * 16 + static_cast<std::uint64_t>(d),
+                         kLimit + 1); // saturate: only the clamp matters
+  }
+  if (negative) // "-FFFFFFFF" -> INT32_MIN
+    return magnitude >= kLimit ? INT32_MIN
+                               : -static_cast<std::int32_t>(magnitude);
+  return magnitude >= kLimit ? INT32_MAX : static_cast<std::int32_t>(magnitude);
+}

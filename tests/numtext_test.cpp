@@ -1,0 +1,284 @@
+// Number and text conversions of the platform layer.
+#include "platform/NumText.h"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+
+namespace {
+
+double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+constexpr FloatFormat G = FloatFormat::General;
+constexpr FloatFormat F = FloatFormat::Fixed;
+
+struct TextCase {
+  const char *tag;
+  double value;
+  FloatFormat format;
+  int precision, digits;
+  const char *text;
+};
+
+TEST(FloatToStrF, Texts) {
+  const TextCase cases[] = {
+      // general, 15 digits
+      {"zero", 0.0, G, 15, 0, "0"},
+      {"minus zero", -0.0, G, 15, 0, "0"},
+      {"integer", 1234567, G, 15, 0, "1234567"},
+      {"padded integer", 100, G, 15, 0, "100"},
+      {"fraction", 12.5, G, 15, 0, "12.5"},
+      {"negative", -0.5, G, 15, 0, "-0.5"},
+      {"1e-4 plain", 0.0001, G, 15, 0, "0.0001"},
+      {"1e-5 scientific", 1.5e-5, G, 15, 0, "1.5E-5"},
+      {"15 integer digits plain", 123456789012345, G, 15, 0, "123456789012345"},
+      {"16 integer digits scientific", 1e15, G, 15, 0, "1E15"},
+      {"long mantissa", 1.23456789012345678e17, G, 15, 0, "1.23456789012346E17"},
+      {"1e20", 1e20, G, 15, 0, "1E20"},
+      {"negative scientific", -1.5e300, G, 15, 0, "-1.5E300"},
+      {"smallest subnormal", FromBits(1), G, 15, 0, "4.94065645841247E-324"},
+      {"largest double", DBL_MAX, G, 15, 0, "1.79769313486232E308"},
+      {"0.1 rounds to 15", 0.1 + 0.2, G, 15, 0, "0.3"},
+      // precision is held to 2..18
+      {"precision 1 acts as 2", 1.25, G, 1, 0, "1.3"},
+      {"precision 20 acts as 18", 0.1, G, 20, 0, "0.100000000000000006"},
+      // the 18 exact digits round ties to even: 1 + 2^-18 is
+      // 1.000003814697265625 exactly
+      {"tie at 18 digits to even", 1 + 1.0 / 262144, G, 18, 0, "1.00000381469726562"},
+      // then the kept digits round half up
+      {"half up, not to even", 2.5, F, 15, 0, "3"},
+      {"half up at 2 decimals", 0.125, F, 15, 2, "0.13"},
+      {"below half cut", 2.675, F, 15, 2, "2.67"},
+      {"carry into new digit", 9.996, F, 15, 2, "10.00"},
+      // fixed
+      {"fixed pads decimals", 14, F, 15, 3, "14.000"},
+      {"fixed negative", -14, F, 15, 15, "-14.000000000000000"},
+      {"fixed leading zeros", 0.0015, F, 15, 4, "0.0015"},
+      {"fixed precision pads", 123.456, F, 4, 3, "123.500"},
+      {"fixed integer digits padded", 1200, F, 4, 1, "1200.0"},
+      {"fixed rounds to zero", 0.00015, F, 15, 3, "0.000"},
+      {"fixed rounds up to first decimal", 0.0005, F, 15, 3, "0.001"},
+      {"fixed negative to zero has no sign", -0.4, F, 15, 0, "0"},
+      {"fixed minus zero", -0.0, F, 15, 2, "0.00"},
+      {"fixed far below", 1e-20, F, 15, 18, "0.000000000000000000"},
+      {"fixed decimals held to 18", 0.5, F, 15, 25, "0.500000000000000000"},
+      {"fixed negative decimals act as 0", 3.7, F, 15, -1, "4"},
+      {"fixed too many integer digits", 1234.5, F, 3, 2, "1.23E3"},
+      {"fixed 1e15", 1e15, F, 15, 15, "1E15"},
+      {"fixed rounds up into 16 digits", 999999999999999.9, F, 15, 15, "1E15"},
+      // non-finite
+      {"inf", HUGE_VAL, F, 15, 15, "INF"},
+      {"-inf", -HUGE_VAL, G, 15, 0, "-INF"},
+      {"nan", FromBits(0x7FF8000000000000), F, 15, 15, "NAN"},
+      {"negative nan", FromBits(0xFFF8000000000001), G, 15, 0, "NAN"},
+  };
+  for (const TextCase &c : cases) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.text);
+  }
+  EXPECT_EQ(FloatToStr(1.0 / 3), "0.333333333333333");
+}
+
+struct ReadCase {
+  const char *text;
+  std::optional<double> value; // nullopt: not a number
+};
+
+TEST(StrToFloat, Reads) {
+  const ReadCase cases[] = {
+      {"1.5", 1.5},
+      {"  -1.5  ", -1.5},
+      {"+2", 2.0},
+      {"-0", -0.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1E15", 1e15},
+      {"1e-5", 1e-5},
+      {"1.5E+3", 1500.0},
+      {"-1.5E-5", -1.5e-5},
+      {"0.30000000000000004", 0.1 + 0.2},
+      {"9007199254740993", 9007199254740992.0}, // tie goes to even
+      {"2.4703282292062328e-324", FromBits(1)},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0},
+      {"1.7976931348623157E308", DBL_MAX},
+      {"000000000000000000000000000000000000001", 1.0},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"INF", std::nullopt},
+      {"-INF", std::nullopt},
+      {"NAN", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {".", std::nullopt},
+      {"-", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"e5", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1,5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1 2", std::nullopt},
+      {"--1", std::nullopt},
+      {"+-1", std::nullopt},
+      {"1e5.5", std::nullopt},
+      {"\t1", std::nullopt},
+  };
+  for (const ReadCase &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    double value = 42;
+    if (c.value) {
+      ASSERT_TRUE(TryStrToFloat(c.text, value));
+      EXPECT_EQ(Bits(value), Bits(*c.value)) << value;
+      EXPECT_EQ(Bits(StrToFloat(c.text)), Bits(*c.value));
+    } else {
+      EXPECT_FALSE(TryStrToFloat(c.text, value));
+      EXPECT_EQ(value, 42); // untouched
+      try {
+        StrToFloat(c.text);
+        ADD_FAILURE() << "no error";
+      } catch (const EConvertError &e) {
+        EXPECT_STREQ(e.what(), (std::string("'") + c.text +
+                                "' は浮動小数点数ではありません").c_str());
+      }
+    }
+  }
+}
+
+TEST(StrToFloat, BeyondTheLargestDoubleIsAnOverflow) {
+  for (const char *text : {"1e400", "-1e400", "1.79769313486232E308"}) {
+    SCOPED_TRACE(text);
+    double value = 42;
+    EXPECT_FALSE(TryStrToFloat(text, value));
+    EXPECT_THROW(StrToFloat(text), EOverflow);
+  }
+}
+
+TEST(IntToHex, Digits) {
+  EXPECT_EQ(IntToHex(0, 8), "00000000");
+  EXPECT_EQ(IntToHex(255, 8), "000000FF");
+  EXPECT_EQ(IntToHex(-1, 8), "FFFFFFFF");
+  EXPECT_EQ(IntToHex(INT32_MIN, 8), "80000000");
+  EXPECT_EQ(IntToHex(0xABCDEF, 2), "ABCDEF"); // never cut
+  EXPECT_EQ(IntToHex(0, 0), "0");
+  EXPECT_EQ(IntToHex(std::int64_t{-1}, 8), "FFFFFFFFFFFFFFFF");
+  EXPECT_EQ(IntToHex(std::int64_t{0x1234}, 6), "001234");
+}
+
+struct IntCase {
+  const char *text;
+  std::optional<std::int32_t> value; // nullopt: not an integer
+};
+
+TEST(StrToInt, Reads) {
+  const IntCase cases[] = {
+      {"65", 65},
+      {"$41", 65},
+      {"0x41", 65},
+      {"0X41", 65},
+      {"x41", 65},
+      {"X41", 65},
+      {"$ff", 255},
+      {"255", 255},
+      {"256", 256},
+      {"16961", 16961},
+      {"41090", 41090},
+      {"0", 0},
+      {"-1", -1},
+      {"+5", 5},
+      {"   7", 7},
+      {"-2147483648", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"$FFFFFFFF", -1},
+      {"0x80000000", INT32_MIN},
+      {"0x00000000000041", 65}, // leading zeros do not count
+      {"00012", 12},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"12 ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"abc", std::nullopt},
+      {"$100000000", std::nullopt},
+      {"-$41", std::nullopt},
+      {"-0x41", std::nullopt},
+      {"+$41", std::nullopt},
+      {"$", std::nullopt},
+      {"0x", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"0x-1", std::nullopt},
+      {"$4G", std::nullopt},
+      {"\t5", std::nullopt},
+      {"00x41", std::nullopt},
+  };
+  for (const IntCase &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    std::int32_t value = 42;
+    if (c.value) {
+      ASSERT_TRUE(TryStrToInt(c.text, value));
+      EXPECT_EQ(value, *c.value);
+      EXPECT_EQ(StrToInt(c.text), *c.value);
+    } else {
+      EXPECT_FALSE(TryStrToInt(c.text, value));
+      EXPECT_EQ(value, 42);
+      try {
+        StrToInt(c.text);
+        ADD_FAILURE() << "no error";
+      } catch (const EConvertError &e) {
+        EXPECT_STREQ(e.what(), (std::string("'") + c.text +
+                                "' は整数ではありません").c_str());
+      }
+    }
+  }
+}
+
+TEST(HexTextToInt, Reads) {
+  struct Case {
+    std::string text;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"41", 65},
+      {"0x41", 65},
+      {"0X41", 65},
+      {" 41", 65},
+      {"\t\n41", 65},
+      {"41G", 65},
+      {"+ff", 255},
+      {"", 0},
+      {"G", 0},
+      {"zz", 0},
+      {"0x", 0},
+      {"0xG", 0},
+      {"- 1", 0},
+      {"-1", -1},
+      {"A082", 41090},
+      {"a082", 41090},
+      {"7FFFFFFF", INT32_MAX},
+      {"80000000", INT32_MAX},
+      {"FFFFFFFF", INT32_MAX},
+      {"-80000000", INT32_MIN},
+      {"-FFFFFFFF", INT32_MIN},
+      {"FFFFFFFFFFFFFFFFFFFFFFFF", INT32_MAX},
+      {"0000000000000000041", 65},    // 19 characters: all count
+      {"00000000000000000041", 4},    // the 20th is cut off
+      {std::string("4\0" "1", 3), 4}, // a zero byte ends the text
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\"");
+    EXPECT_EQ(HexTextToInt(c.text), c.value);
+  }
+}
+
+} // namespace
