@@ -1,0 +1,654 @@
+// The expression evaluator: scanning, grammar, named values and functions.
+//
+// It computes while it parses. Each routine takes its out-parameter first,
+// then the text and the shared cursor, and returns 0 for success and 1 for a
+// malformed expression, at once through every level. Arithmetic faults come
+// from the primitives of Arithmetic.h as exceptions.
+#include "eval/Eval1.h"
+
+#include <bit>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "eval/Arithmetic.h"
+#include "eval/Eval1Internal.h"
+#include "eval/MathFunctions.h"
+
+int RadianMode = 0;
+
+namespace Eval1 {
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+constexpr const char *const DelimiterTable[] = {
+    " ",
+    "+",
+    "-",
+    "*",
+    "/",
+    "(",
+    ")",
+    "!",
+    "%",
+    "^",
+    "@",
+    ",",
+    nullptr,
+};
+
+constexpr OperatorEntry OperatorTable[] = {
+    {"+", OpAdd},
+    {"-", OpSubtract},
+    {"*", OpMultiply},
+    {"/", OpDivide},
+    {"^", OpPower},
+    {"!", OpFactorial},
+    {nullptr, 0},
+};
+
+namespace {
+
+// The first characters of a table's entries, so that most characters are
+// turned away before any entry is compared.
+struct FirstCharacters {
+  std::uint64_t bits[4] = {};
+  constexpr void Add(unsigned char c) { bits[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  constexpr bool Has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+};
+
+constexpr FirstCharacters DelimiterStarts = [] {
+  FirstCharacters set;
+  for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
+    set.Add(static_cast<unsigned char>(**entry));
+  return set;
+}();
+
+constexpr FirstCharacters OperatorStarts = [] {
+  FirstCharacters set;
+  for (const OperatorEntry *entry = OperatorTable; entry->text != nullptr; ++entry)
+    set.Add(static_cast<unsigned char>(*entry->text));
+  return set;
+}();
+
+// True when s begins with all characters of entry (the NUL of s matches
+// nothing, since no entry holds one).
+bool BeginsWith(const char *s, const char *entry) {
+  for (; *entry != '\0'; ++s, ++entry)
+    if (*s != *entry) return false;
+  return true;
+}
+
+bool BeginsWithDelimiter(const char *s) {
+  if (!DelimiterStarts.Has(static_cast<unsigned char>(*s))) return false;
+  for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
+    if (BeginsWith(s, *entry)) return true;
+  return false;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Lexical scanning
+// ---------------------------------------------------------------------------
+
+// blanks := { ' ' }  (a tab is not a blank)
+void SkipSpaces(const char *text, int &cursor) {
+  while (text[cursor] == ' ') ++cursor;
+}
+
+// token := { character that begins no delimiter }, cut after 299 characters
+void ScanNumber(char *token, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  int length = 0;
+  while (text[cursor] != '\0' && !BeginsWithDelimiter(text + cursor)) {
+    token[length++] = text[cursor++];
+    if (length == TokenSize) {  // the 300th character is taken and lost
+      --length;
+      break;
+    }
+  }
+  token[length] = '\0';
+}
+
+// operator := an entry of OperatorTable, after blanks
+int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  if (!OperatorStarts.Has(static_cast<unsigned char>(text[cursor]))) return 0;
+  for (const OperatorEntry *entry = OperatorTable; entry->text != nullptr; ++entry) {
+    if (BeginsWith(text + cursor, entry->text)) {
+      code = entry->code;
+      cursor += static_cast<int>(std::strlen(entry->text));
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Number conversion
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// hex := "0x" { hex digit }, read as a signed 32-bit integer: the low 32 bits
+// of the digits' value, or of 2^63-1 once that value passes 2^64-1.
+double ConvertHex(const char *digits) {
+  std::uint64_t value = 0;
+  for (int d; (d = HexDigit(*digits)) >= 0; ++digits) {
+    if (value > (UINT64_MAX - static_cast<unsigned>(d)) / 16) {
+      value = INT64_MAX;
+      break;
+    }
+    value = value * 16 + static_cast<unsigned>(d);
+  }
+  return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+}
+
+// The threshold above which a decimal value overflows the extended format
+// (halfway between its largest value and 2^16384): its leading digits, of
+// 4933 in all. A token of at most 299 digits never equals it.
+const char ExtendedLimitDigits[] =
+    "118973149535723176505351158982948866796625400469556721895649927756249918"
+    "185172720476044944290457046138433056764616744328666255526748948793023632"
+    "513609765434237723241753648908036202958495124648560574092817813661123067"
+    "421904850038181180520787720310726881239888580817051703268776757919551260"
+    "442611296993";
+constexpr int ExtendedLimitOrder = 4933;
+
+// The shape of a decimal token: digits [ "." digits ] [ ("e"|"E") digits ].
+struct DecimalShape {
+  const char *end;            // end of the part that the conversion reads
+  std::uint64_t mantissa;     // its first 19 significant digits
+  int significantDigits;      // all significant digits
+  int order;                  // the value lies in [10^(order-1), 10^order)
+  int exponent;               // decimal exponent of the mantissa
+};
+
+constexpr int ExponentCap = 100000;
+
+bool ReadDecimalShape(const char *token, DecimalShape &shape) {
+  const char *p = token;
+  std::uint64_t mantissa = 0;
+  int significant = 0, integerDigits = 0, leadingFractionZeros = 0, fractionTaken = 0;
+  bool anyDigit = false;
+  for (; IsDigit(*p); ++p) {
+    anyDigit = true;
+    if (significant == 0 && *p == '0') continue;
+    if (significant < 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    ++significant;
+    ++integerDigits;
+  }
+  if (*p == '.') {
+    for (++p; IsDigit(*p); ++p) {
+      anyDigit = true;
+      if (significant == 0 && *p == '0') {
+        ++leadingFractionZeros;
+        continue;
+      }
+      if (significant < 19) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        ++fractionTaken;
+      }
+      ++significant;
+    }
+  }
+  if (!anyDigit) return false;
+  shape.end = p;
+  int exponent = 0;
+  if (*p == 'e' || *p == 'E') {
+    const char *q = p + 1;
+    for (; IsDigit(*q); ++q)
+      if (exponent < ExponentCap) exponent = exponent * 10 + (*q - '0');
+    if (q != p + 1) shape.end = q;  // a bare exponent letter counts as e0
+    p = q;
+  }
+  if (*p != '\0') return false;
+  shape.mantissa = mantissa;
+  shape.significantDigits = significant;
+  const int leadingOrder = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
+  shape.order = significant == 0 ? 0 : leadingOrder + exponent;
+  shape.exponent = exponent - fractionTaken - leadingFractionZeros +
+                   (integerDigits > 19 ? integerDigits - 19 : 0);
+  return true;
+}
+
+// True when the token's value is beyond the extended format's range.
+bool BeyondExtended(const char *token, int order) {
+  if (order != ExtendedLimitOrder) return order > ExtendedLimitOrder;
+  const char *limit = ExtendedLimitDigits;
+  for (const char *p = token; *p != '\0' && *limit != '\0'; ++p) {
+    if (*p == 'e' || *p == 'E') break;
+    if (!IsDigit(*p) || (*p == '0' && limit == ExtendedLimitDigits)) continue;
+    if (*p != *limit) return *p > *limit;
+    ++limit;
+  }
+  return false;
+}
+
+// Exact powers of ten of the double format.
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+// number := hex | decimal; 0 when the whole token is one number
+int ConvertNumber(double &value, const char *token) {
+  if (token[0] == '0' && token[1] == 'x') {
+    value = ConvertHex(token + 2);
+    return 0;
+  }
+  if (token[0] == '\0') {
+    value = 0.0;
+    return 0;
+  }
+  DecimalShape shape;
+  if (!ReadDecimalShape(token, shape)) return 1;
+  // Few digits and a small exponent: both operands are exact doubles, so one
+  // (SSE, double-precision) operation gives the nearest double.
+  if (shape.significantDigits <= 15 && shape.exponent >= -22 && shape.exponent <= 22) {
+    const double m = static_cast<double>(shape.mantissa);
+    value = shape.exponent >= 0 ? m * PowersOfTen[shape.exponent]
+                                : m / PowersOfTen[-shape.exponent];
+    return 0;
+  }
+  const std::from_chars_result r =
+      std::from_chars(token, shape.end, value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (shape.order <= 0) {
+      value = 0.0;  // below the smallest double
+    } else {
+      if (BeyondExtended(token, shape.order)) RaiseOverflow();
+      value = __builtin_inf();  // beyond the doubles, within the extended range
+    }
+    return 0;
+  }
+  return r.ptr == shape.end ? 0 : 1;
+}
+
+
+// ---------------------------------------------------------------------------
+// Operators
+// ---------------------------------------------------------------------------
+
+double ApplyOperator(std::uint16_t code, double left, double right) {
+  switch (code) {
+    case OpAdd: return Add(left, right);
+    case OpSubtract: return Subtract(left, right);
+    case OpMultiply: return Multiply(left, right);
+    case OpDivide: return Divide(left, right);
+    case OpPower: return MathPow(left, right);
+    case OpFactorial: return Factorial(left);  // right is ignored
+  }
+  return left;  // not reached: codes come from OperatorTable
+}
+
+// ---------------------------------------------------------------------------
+// Grammar
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Nesting deeper than this (parentheses, function arguments, "@m" operands)
+// fails instead of exhausting the stack; a 30-character row reaches 30.
+constexpr int MaxNesting = 2000;
+thread_local int Nesting = 0;
+
+struct NestingLevel {
+  NestingLevel() { ++Nesting; }
+  ~NestingLevel() { --Nesting; }
+  NestingLevel(const NestingLevel &) = delete;
+  NestingLevel &operator=(const NestingLevel &) = delete;
+};
+
+int Level(std::uint16_t code) { return code >> 8; }
+
+}  // namespace
+
+int EvalBinary(double &value, int level, const char *text, int &cursor);
+int EvalGroup(double &value, const char *text, int &cursor);
+int EvalPrimary(double &value, const char *text, int &cursor);
+int EvalArgument(double &value, const char *text, int &cursor);
+int EvalNamed(double &value, const char *text, int &cursor);
+
+namespace {
+
+// operands := chain(10) { operator chain(level of operator) }
+// Applied left to right to an accumulator: 2+3*4*5 gives (2+3*4)*5 = 70.
+int EvalOperands(double &value, const char *text, int &cursor) {
+  double accumulator = 0.0;
+  std::uint16_t code = OpAdd;
+  for (;;) {
+    double operand;
+    if (EvalBinary(operand, Level(code), text, cursor)) {
+      value = accumulator;
+      return 1;
+    }
+    accumulator = ApplyOperator(code, accumulator, operand);
+    if (!MatchOperator(code, text, cursor)) break;  // any operator, "!" too
+  }
+  value = accumulator;
+  SkipSpaces(text, cursor);
+  return 0;
+}
+
+}  // namespace
+
+// chain(L) := primary [ operator(level < L) chain(level of operator) ]
+// One step down only: in 2+3^2*2 the operand of "+" is 3^2, and "*2" is
+// left for the loop (22).
+int EvalBinary(double &value, int level, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  double left;
+  if (EvalPrimary(left, text, cursor)) return 1;
+  const int mark = cursor;
+  std::uint16_t code = 0;
+  if (!MatchOperator(code, text, cursor)) {
+    value = left;
+    return 0;
+  }
+  if (Level(code) < level) {
+    double right;
+    if (EvalBinary(right, Level(code), text, cursor)) return 1;
+    value = ApplyOperator(code, left, right);
+    return 0;
+  }
+  cursor = mark;
+  value = left;
+  return 0;
+}
+
+// group := operands, stopping in front of ")"
+int EvalGroup(double &value, const char *text, int &cursor) {
+  if (EvalOperands(value, text, cursor)) return 1;
+  return text[cursor] == ')' ? 0 : 1;
+}
+
+// primary := "(" group ")" | number [ "!" ] | named
+// A sign reads as a 0 in front of it: 2*-3 is 2*0-3, giving -3.
+int EvalPrimary(double &value, const char *text, int &cursor) {
+  const NestingLevel nesting;
+  if (Nesting > MaxNesting) return 1;
+  SkipSpaces(text, cursor);
+  const char c = text[cursor];
+  if (c == '(') {
+    ++cursor;
+    if (EvalGroup(value, text, cursor)) return 1;
+    SkipSpaces(text, cursor);
+    if (text[cursor] != ')') return 1;
+    ++cursor;
+    return 0;
+  }
+  if (IsDigit(c) || c == '+' || c == '-') {
+    char token[TokenSize];
+    ScanNumber(token, text, cursor);
+    if (ConvertNumber(value, token)) return 1;
+    const int mark = cursor;
+    std::uint16_t code = 0;
+    if (MatchOperator(code, text, cursor) && Level(code) <= Level(OpFactorial))
+      value = ApplyOperator(code, value, 0.0);  // postfix "!" after a number
+    else
+      cursor = mark;
+    return 0;
+  }
+  return EvalNamed(value, text, cursor);
+}
+
+// argument := "(" group ")"
+int EvalArgument(double &value, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  if (text[cursor] != '(') return 1;
+  return EvalPrimary(value, text, cursor);
+}
+
+// ---------------------------------------------------------------------------
+// Named constants, functions and memory recall
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const double Pi = std::bit_cast<double>(UINT64_C(0x400921FB54442D18));
+const double E = std::bit_cast<double>(UINT64_C(0x4005BF0A8B145769));
+const double DegToRad = std::bit_cast<double>(UINT64_C(0x3F91DF46A2529D39));
+const double RadToDeg = std::bit_cast<double>(UINT64_C(0x404CA5DC1A63C1F8));
+
+// Ten slots of 0, until the history window installs its reader.
+int ReadNoStoredResult(double &value, int index) {
+  if (index < 0 || index > 9) return 1;
+  value = 0.0;
+  return 0;
+}
+
+int (*StoredResultReader)(double &value, int index) = ReadNoStoredResult;
+
+double ToRadians(double x) { return RadianMode == 0 ? Multiply(x, DegToRad) : x; }
+double FromRadians(double x) { return RadianMode == 0 ? Multiply(x, RadToDeg) : x; }
+
+// x is an odd multiple of pi/2: 2x is a multiple of pi, x itself is not.
+bool IsOddRightAngle(double x, double twice) {
+  return PiRemainder(twice) == 0.0 && PiRemainder(x) != 0.0;
+}
+
+}  // namespace
+
+double PiRemainder(double v) {
+  if (!(std::fabs(v) >= 0x1p-1026) || std::isinf(v)) return 0.0;
+  return std::fmod(v, Pi);
+}
+
+// memory := "@m" primary
+int EvalMemory(double &value, const char *text, int &cursor) {
+  double operand;
+  if (EvalPrimary(operand, text, cursor)) return 1;
+  const auto row = static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncateToInt64(operand)));
+  const int index = static_cast<int>(static_cast<std::uint32_t>(row) - 1u);  // wraps, no overflow
+  return StoredResultReader(value, index) == 0 ? 0 : 1;
+}
+
+// sin := "sin" argument; exactly 0 at multiples of pi: sin(180) is 0
+int EvalSin(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  x = ToRadians(x);
+  value = PiRemainder(x) == 0.0 ? 0.0 : MathSin(x);
+  return 0;
+}
+
+// cos := "cos" argument; exactly 0 at odd multiples of pi/2: cos(90) is 0
+int EvalCos(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  x = ToRadians(x);
+  const double twice = Multiply(2.0, x);
+  value = IsOddRightAngle(x, twice) ? 0.0 : MathCos(x);
+  return 0;
+}
+
+// tan := "tan" argument; fails at the poles: tan(90)
+int EvalTan(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  x = ToRadians(x);
+  const double twice = Multiply(2.0, x);
+  if (IsOddRightAngle(x, twice)) return 1;
+  value = MathTan(x);
+  return 0;
+}
+
+// asin := "asin" argument
+int EvalAsin(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  value = FromRadians(MathAsin(x));
+  return 0;
+}
+
+// acos := "acos" argument
+int EvalAcos(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  value = FromRadians(MathAcos(x));
+  return 0;
+}
+
+// atan := "atan" argument
+int EvalAtan(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  value = FromRadians(MathAtan(x));
+  return 0;
+}
+
+// log := "log" argument (base 10)
+int EvalLog(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  value = MathLog10(x);
+  return 0;
+}
+
+// ln := "ln" argument
+int EvalLn(double &value, const char *text, int &cursor) {
+  double x;
+  if (EvalArgument(x, text, cursor)) return 1;
+  value = MathLog(x);
+  return 0;
+}
+
+namespace {
+
+struct NameEntry {
+  const char *name;  // compared over its own length, ASCII case folded
+  int (*eval)(double &value, const char *text, int &cursor);  // null: a constant
+  double constant;
+};
+
+static const NameEntry NameTable[] = {
+    {"@pi", nullptr, Pi},
+    {"@e", nullptr, E},
+    {"@m", EvalMemory, 0.0},
+    {"sin", EvalSin, 0.0},
+    {"cos", EvalCos, 0.0},
+    {"tan", EvalTan, 0.0},
+    {"asin", EvalAsin, 0.0},
+    {"acos", EvalAcos, 0.0},
+    {"atan", EvalAtan, 0.0},
+    {"log", EvalLog, 0.0},
+    {"ln", EvalLn, 0.0},
+    {nullptr, nullptr, 0.0},
+};
+
+char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The name's length, when s begins with it (sinh begins with sin).
+int MatchName(const char *s, const char *name) {
+  int n = 0;
+  for (; name[n] != '\0'; ++n)
+    if (FoldCase(s[n]) != name[n]) return 0;
+  return n;
+}
+
+}  // namespace
+
+// named := name [ what the name takes ]; 0 with the cursor unmoved otherwise
+int EvalNamed(double &value, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  for (const NameEntry *entry = NameTable; entry->name != nullptr; ++entry) {
+    const int length = MatchName(text + cursor, entry->name);
+    if (length == 0) continue;
+    cursor += length;
+    if (entry->eval == nullptr) {
+      value = entry->constant;
+      return 0;
+    }
+    return entry->eval(value, text, cursor);
+  }
+  value = 0.0;
+  return 0;
+}
+
+namespace {
+
+// The evaluator relies on round-to-nearest and the 64-bit significand of the
+// x87 unit, and on round-to-nearest without flush-to-zero in SSE, with all
+// exceptions masked (the Linux defaults, 0x037F and 0x1F80). Whatever the
+// caller left is checked on entry and, if it differs, replaced for the
+// evaluation and put back afterwards.
+class FloatingPointState {
+ public:
+  FloatingPointState() {
+    asm volatile("fnstcw %0" : "=m"(control_) : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(sse_) : : "memory");
+    if ((control_ & X87Fields) != X87Wanted) {
+      const std::uint16_t wanted = static_cast<std::uint16_t>((control_ & ~X87Fields) | X87Wanted);
+      asm volatile("fldcw %0" : : "m"(wanted) : "memory");
+      x87Changed_ = true;
+    }
+    if ((sse_ & SseFields) != SseWanted) {
+      const std::uint32_t wanted = (sse_ & ~SseFields) | SseWanted;
+      asm volatile("ldmxcsr %0" : : "m"(wanted) : "memory");
+      sseChanged_ = true;
+    }
+  }
+  ~FloatingPointState() {
+    if (x87Changed_) asm volatile("fnclex\n\tfldcw %0" : : "m"(control_) : "memory");
+    if (sseChanged_) asm volatile("ldmxcsr %0" : : "m"(sse_) : "memory");
+  }
+  FloatingPointState(const FloatingPointState &) = delete;
+  FloatingPointState &operator=(const FloatingPointState &) = delete;
+
+ private:
+  static constexpr std::uint16_t X87Fields = 0x0F3F;  // masks, precision, rounding
+  static constexpr std::uint16_t X87Wanted = 0x033F;
+  static constexpr std::uint32_t SseFields = 0xFFC0;  // DAZ, masks, rounding, FTZ
+  static constexpr std::uint32_t SseWanted = 0x1F80;
+  std::uint16_t control_;
+  std::uint32_t sse_;
+  bool x87Changed_ = false;
+  bool sseChanged_ = false;
+};
+
+// Keeps an evaluation started inside another (from a report callback) from
+// disturbing the outer one's nesting count.
+struct NestingScope {
+  int saved = Nesting;
+  NestingScope() { Nesting = 0; }
+  ~NestingScope() { Nesting = saved; }
+  NestingScope(const NestingScope &) = delete;
+  NestingScope &operator=(const NestingScope &) = delete;
+};
+
+}  // namespace
+
+}  // namespace Eval1
+
+// expression := operands, up to the end of the text
+int EvalExpression(double &value, const char *text) {
+  value = 0.0;
+  if (text == nullptr || strnlen(text, INT_MAX) == INT_MAX) return 1;
+  const Eval1::FloatingPointState floatingPoint;
+  const Eval1::NestingScope nesting;
+  int cursor = 0;
+  if (Eval1::EvalOperands(value, text, cursor)) return 1;
+  return text[cursor] == '\0' ? 0 : 1;
+}
+
+void SetRadianMode(int mode) { RadianMode = mode; }
+
+void SetStoredResultReader(int (*reader)(double &value, int index)) {
+  Eval1::StoredResultReader = reader != nullptr ? reader : Eval1::ReadNoStoredResult;
+}
