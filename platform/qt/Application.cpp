@@ -1,0 +1,214 @@
+// The application object on QApplication; message boxes on QMessageBox.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <unistd.h>
+
+#include <cfenv>
+#include <climits>
+#include <vector>
+
+#include "platform/qt/QtImpl.h"
+
+struct TApplication::Impl {
+  QApplication *app = nullptr;
+  int argc = 1;
+  std::string argv0;
+  char *argv[2] = {nullptr, nullptr};
+  void *constructing = nullptr;  // memory of a form whose constructor runs
+};
+
+namespace {
+
+TApplication theApplication;
+
+std::string RunningExecutable() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "porome";
+  return std::string(path, static_cast<std::size_t>(n));
+}
+
+std::string BaseName(const std::string &path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+struct ButtonSpec {
+  const char *text;
+  int id;
+  QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> ButtonsOf(int flags) {
+  const ButtonSpec ok{"OK", IDOK, QMessageBox::AcceptRole};
+  const ButtonSpec cancel{"キャンセル", IDCANCEL, QMessageBox::RejectRole};
+  const ButtonSpec yes{"はい(&Y)", IDYES, QMessageBox::YesRole};
+  const ButtonSpec no{"いいえ(&N)", IDNO, QMessageBox::NoRole};
+  const ButtonSpec abort{"中止(&A)", IDABORT, QMessageBox::RejectRole};
+  const ButtonSpec retry{"再試行(&R)", IDRETRY, QMessageBox::AcceptRole};
+  const ButtonSpec ignore{"無視(&I)", IDIGNORE, QMessageBox::AcceptRole};
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: return {ok, cancel};
+    case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
+    case MB_YESNOCANCEL: return {yes, no, cancel};
+    case MB_YESNO: return {yes, no};
+    case MB_RETRYCANCEL: return {retry, cancel};
+    default: return {ok};
+  }
+}
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// Shows a modal box and returns the chosen button's ID. With owned set, the
+// box belongs to the active window (or the visible main window).
+int RunBox(const std::string &text, const std::string &caption, int flags, bool owned) {
+  QWidget *previous = QApplication::activeWindow();
+  QWidget *owner = nullptr;
+  if (owned) {
+    owner = previous;
+    if (owner == nullptr && Application->MainForm() != nullptr) {
+      QWidget *main = TQtAccess::Window(Application->MainForm());
+      if (main->isVisible()) owner = main;
+    }
+  }
+  QMessageBox box(owner);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowTitle(ToQt(caption));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQt(text));
+  box.setIcon(IconOf(flags));
+
+  const std::vector<ButtonSpec> specs = ButtonsOf(flags);
+  std::vector<QPushButton *> buttons;
+  for (const ButtonSpec &s : specs) buttons.push_back(box.addButton(ToQt(s.text), s.role));
+  std::size_t def = static_cast<std::size_t>((flags >> 8) & 0x3);
+  if (def >= buttons.size()) def = 0;
+  box.setDefaultButton(buttons[def]);
+  for (std::size_t i = 0; i < specs.size(); ++i)
+    if (specs[i].id == IDCANCEL || specs.size() == 1) box.setEscapeButton(buttons[i]);
+
+  if (flags & MB_SETFOREGROUND) {
+    box.show();
+    box.raise();
+    box.activateWindow();
+  }
+  box.exec();
+
+  int result = IDCANCEL;
+  QAbstractButton *clicked = box.clickedButton();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == clicked) result = specs[i].id;
+  if (clicked == nullptr && specs.size() == 1) result = specs[0].id;
+  if (previous != nullptr && previous->isVisible()) previous->activateWindow();
+  return result;
+}
+
+}  // namespace
+
+TApplication *Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr), impl_(new Impl) {}
+
+// The forms are released by Finalize; at a process exit from inside a form's
+// construction nothing is torn down here.
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+  if (impl_->app != nullptr) return;
+  if (QCoreApplication::instance() != nullptr) {
+    impl_->app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    return;
+  }
+  impl_->argv0 = RunningExecutable();
+  impl_->argv[0] = impl_->argv0.data();
+  impl_->app = new QApplication(impl_->argc, impl_->argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
+}
+
+bool TApplication::Initialized() const { return impl_->app != nullptr; }
+
+void TApplication::BeginFormConstruction(void *memory) { impl_->constructing = memory; }
+
+void TApplication::EndFormConstruction(TForm *form) {
+  impl_->constructing = nullptr;
+  if (form != nullptr && mainForm_ == nullptr) mainForm_ = form;
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) mainForm_->Show();
+  QApplication::exec();
+}
+
+void TApplication::Finalize() {
+  DestroyComponents();
+  mainForm_ = nullptr;
+  if (impl_->app != nullptr && impl_->argv[0] != nullptr) {
+    delete impl_->app;
+  }
+  impl_->app = nullptr;
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+int TApplication::MessageBox(const std::string &Text, const std::string &Caption, int Flags) {
+  return RunBox(Text, Caption, Flags, true);
+}
+
+void TApplication::HandleException(TObject *) {
+  if (!std::current_exception()) return;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  try {
+    throw;
+  } catch (const EAbort &) {
+  } catch (const Exception &e) {
+    ShowException(e);
+  } catch (const std::exception &e) {
+    MessageBox(e.what(), Title(), MB_OK | MB_ICONERROR);
+  } catch (...) {
+    MessageBox("不明な例外が発生しました", Title(), MB_OK | MB_ICONERROR);
+  }
+}
+
+std::string TApplication::ExceptionText(const std::string &message) {
+  std::string text = message;
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+  return text;
+}
+
+void TApplication::ShowException(const Exception &E) {
+  MessageBox(ExceptionText(E.Message()), Title(), MB_OK | MB_ICONERROR);
+}
+
+std::string TApplication::TitleFromFileName(const std::string &fileName) {
+  std::string base = BaseName(fileName);
+  std::size_t dot = base.find('.');
+  if (dot != std::string::npos) base.resize(dot);
+  QString name = ToQt(base);
+  if (name.isEmpty()) return std::string();
+  const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+  return FromQt(name.left(first) + name.mid(first).toLower());
+}
+
+std::string TApplication::ExeName() const { return RunningExecutable(); }
+
+std::string TApplication::Title() const { return TitleFromFileName(ExeName()); }
+
+std::string TApplication::LocaleDecimalSymbol() const { return FromQt(QLocale::system().decimalPoint()); }
+
+void ShowMathReportBox(const char *report) {
+  RunBox(report != nullptr ? report : "", BaseName(RunningExecutable()),
+         MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND, false);
+}

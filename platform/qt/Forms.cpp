@@ -1,0 +1,229 @@
+// Forms on Qt: a top-level widget with an optional menu bar and a client
+// area in which the controls sit at fixed pixel positions.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/qt/QtImpl.h"
+
+void FormWindow::closeEvent(QCloseEvent *event) {
+  event->accept();
+  if (Application != nullptr && Application->MainForm() == form_) QCoreApplication::quit();
+}
+
+void TForm::Impl::ApplySize() {
+  if (!window) return;
+  auto *layout = static_cast<QVBoxLayout *>(window->layout());
+  if (menuBar != nullptr && layout->menuBar() != menuBar) layout->setMenuBar(menuBar);
+  const int barHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
+  client->setMinimumSize(0, 0);
+  if (fixedSize) {
+    window->setFixedSize(clientWidth, clientHeight + barHeight);
+  } else {
+    window->resize(clientWidth, clientHeight + barHeight);
+  }
+}
+
+void TForm::Impl::ApplyTabOrder() {
+  std::vector<TControl *> order;
+  for (TControl *c : controls)
+    if (c->TabStop()) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(), [](TControl *a, TControl *b) {
+    int ta = a->TabOrder() < 0 ? 1 << 30 : a->TabOrder();
+    int tb = b->TabOrder() < 0 ? 1 << 30 : b->TabOrder();
+    return ta < tb;
+  });
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(TQtAccess::Widget(order[i - 1]), TQtAccess::Widget(order[i]));
+}
+
+TControl *TForm::Impl::FirstTabControl() const {
+  TControl *best = nullptr;
+  for (TControl *c : controls) {
+    if (!c->TabStop() || !c->Enabled() || !c->Visible()) continue;
+    int t = c->TabOrder() < 0 ? 1 << 30 : c->TabOrder();
+    int bt = best == nullptr ? 0 : (best->TabOrder() < 0 ? 1 << 30 : best->TabOrder());
+    if (best == nullptr || t < bt) best = c;
+  }
+  return best;
+}
+
+TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
+  impl_->window = new FormWindow(this);
+  impl_->window->setAttribute(Qt::WA_DeleteOnClose, false);
+  auto *layout = new QVBoxLayout(impl_->window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  impl_->client = new QWidget(impl_->window);
+  layout->addWidget(impl_->client);
+}
+
+TForm::~TForm() {
+  DestroyComponents();
+  if (impl_->window) delete impl_->window.data();
+}
+
+std::string TForm::Caption() const { return FromQt(impl_->window->windowTitle()); }
+void TForm::SetCaption(const std::string &caption) { impl_->window->setWindowTitle(ToQt(caption)); }
+int TForm::Left() const { return impl_->window->x(); }
+int TForm::Top() const { return impl_->window->y(); }
+void TForm::SetPosition(int left, int top) { impl_->window->move(left, top); }
+int TForm::ClientWidth() const {
+  return impl_->window->isVisible() ? impl_->client->width() : impl_->clientWidth;
+}
+int TForm::ClientHeight() const {
+  return impl_->window->isVisible() ? impl_->client->height() : impl_->clientHeight;
+}
+void TForm::SetClientSize(int width, int height) {
+  impl_->clientWidth = width;
+  impl_->clientHeight = height;
+  impl_->ApplySize();
+}
+
+void TForm::Show() {
+  const bool first = !impl_->window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  if (first) {
+    impl_->ApplySize();
+    if (impl_->window->focusWidget() == nullptr) {
+      if (TControl *c = impl_->FirstTabControl()) c->SetFocus();
+    }
+  }
+  impl_->window->show();
+  impl_->window->raise();
+  impl_->window->activateWindow();
+}
+
+void TForm::Hide() { impl_->window->hide(); }
+bool TForm::Visible() const { return impl_->window->isVisible(); }
+void TForm::Close() { impl_->window->close(); }
+
+TControl *TForm::ActiveControl() const {
+  QWidget *focus = impl_->window->focusWidget();
+  for (TControl *c : impl_->controls)
+    if (TQtAccess::Widget(c) == focus) return c;
+  return nullptr;
+}
+
+namespace {
+
+std::string Missing(const char *what, const std::string &name) {
+  return std::string(what) + " '" + name + "' が見つかりません";
+}
+
+const TPublished::HandlerEntry *FindHandler(const TPublished &published, const char *name) {
+  if (name == nullptr) return nullptr;
+  for (const auto &h : published.Handlers())
+    if (h.Name == name) return &h;
+  throw Exception(Missing("ハンドラ", name));
+}
+
+template <class Event>
+Event MakeEvent(const TPublished &published, const char *name, TForm &form) {
+  const TPublished::HandlerEntry *entry = FindHandler(published, name);
+  if (entry == nullptr) return Event();
+  const auto *make = std::get_if<std::function<Event(TForm &)>>(&entry->Make);
+  if (make == nullptr) throw Exception(Missing("ハンドラ", name));
+  return (*make)(form);
+}
+
+}  // namespace
+
+void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
+  SetName(spec.Name);
+  QWidget *w = impl_->window;
+  w->setFont(MakeFont(spec.Font, w->font()));
+  SetCaption(spec.Caption);
+
+  Qt::WindowFlags flags = Qt::Window;
+  if (!(spec.BorderIcons & biSystemMenu)) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  } else {
+    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (spec.BorderIcons & biMaximize && spec.BorderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+    flags |= Qt::CustomizeWindowHint;
+  }
+  if (spec.FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  w->setWindowFlags(flags);
+  impl_->fixedSize = spec.BorderStyle == bsSingle;
+
+  for (const TControlSpec &c : spec.Controls) {
+    TControl *control = nullptr;
+    switch (c.Kind) {
+      case kLabel: {
+        auto *label = new TLabel(this);
+        label->SetCaption(c.Caption);
+        label->SetAlignment(c.Alignment, c.Layout);
+        control = label;
+        break;
+      }
+      case kEdit: {
+        auto *edit = new TEdit(this);
+        edit->SetText(c.Caption);
+        edit->SetMaxLength(c.MaxLength);
+        edit->SetReadOnly(c.ReadOnly);
+        edit->OnKeyDown = MakeEvent<TKeyEvent>(published, c.OnKeyDown, *this);
+        edit->OnKeyPress = MakeEvent<TKeyPressEvent>(published, c.OnKeyPress, *this);
+        control = edit;
+        break;
+      }
+      case kButton: {
+        auto *button = new TButton(this);
+        button->SetCaption(c.Caption);
+        button->OnClick = MakeEvent<TNotifyEvent>(published, c.OnClick, *this);
+        control = button;
+        break;
+      }
+      case kCheckBox: {
+        auto *box = new TCheckBox(this);
+        box->SetCaption(c.Caption);
+        box->SetChecked(c.Checked);
+        box->OnClick = MakeEvent<TNotifyEvent>(published, c.OnClick, *this);
+        control = box;
+        break;
+      }
+    }
+    control->SetName(c.Name);
+    control->SetTag(c.Tag);
+    if (c.Font.Name != nullptr || c.Font.Height != 0) control->SetFont(c.Font);
+    control->SetBounds(c.Left, c.Top, c.Width, c.Height);
+    if (c.Kind == kLabel) {
+      static_cast<TLabel *>(control)->SetAutoSize(c.AutoSize);
+    } else {
+      TQtAccess::Widget(control)->setFocusPolicy(c.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+      TQtAccess::Impl(control)->tabStop = c.TabStop;
+      TQtAccess::Impl(control)->tabOrder = c.TabOrder;
+    }
+  }
+  impl_->ApplyTabOrder();
+
+  if (!spec.MenuItems.empty()) {
+    auto *menu = new TMainMenu(this);
+    menu->SetName(spec.MenuName != nullptr ? spec.MenuName : "MainMenu1");
+    for (const TMenuItemSpec &m : spec.MenuItems) {
+      TMenuItem *parent = menu->Items();
+      if (m.Parent != nullptr) {
+        parent = dynamic_cast<TMenuItem *>(FindComponent(m.Parent));
+        if (parent == nullptr) throw Exception(Missing("メニュー項目", m.Parent));
+      }
+      auto *item = new TMenuItem(this);
+      item->SetName(m.Name);
+      item->SetCaption(m.Caption);
+      parent->Add(item);
+      item->SetGroupIndex(m.GroupIndex);
+      item->SetRadioItem(m.RadioItem);
+      item->SetChecked(m.Checked);
+      item->OnClick = MakeEvent<TNotifyEvent>(published, m.OnClick, *this);
+    }
+  }
+
+  SetClientSize(spec.ClientWidth, spec.ClientHeight);
+  SetPosition(spec.Left, spec.Top);
+
+  for (const auto &field : published.Fields()) {
+    TComponent *component = FindComponent(field.Name);
+    if (component == nullptr || !field.Set(*this, component)) throw Exception(Missing("部品", field.Name));
+  }
+}

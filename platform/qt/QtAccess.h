@@ -1,0 +1,25 @@
+// The Qt objects behind the platform layer's classes, for the layer itself
+// and for tests that drive the real widgets (key clicks, menus, boxes).
+// Never include this from forms/ or app/.
+#pragma once
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+struct TQtAccess {
+  static TControl::Impl *Impl(TControl *control) { return control->impl_.get(); }
+  static QWidget *Widget(TControl *control);
+  static QLineEdit *Edit(TEdit *edit);
+  // The form's top-level window.
+  static QWidget *Window(TForm *form);
+  static QMenuBar *MenuBar(TForm *form);
+  // The action of a menu item (its QMenu hangs off action->menu()).
+  static QAction *Action(TMenuItem *item);
+  static QMenu *Menu(TMenuItem *item);
+};
