@@ -6,20 +6,31 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/DecimalForm.h"
 #include "platform/Exceptions.h"
 #include "platform/NumText.h"
 
 namespace {
 
-// The rounded text read back as a number. "INF", "-INF" and "NAN" raise the
-// conversion error. The 15-digit rounding of a finite value can only leave
-// the double range just above the largest double (1.7976931348623157E308 ->
-// "1.79769313486232E308"); that text stands for the largest double.
-double ReadBack(std::string_view text, double original) {
-  if (!std::isfinite(original))
-    return StrToFloat(text); // throws
+constexpr int kPrecision = 15;
+
+// "INF", "-INF" and "NAN" are not numbers: the read-back raises the
+// conversion error for them, the caller's value untouched.
+[[noreturn]] void RejectNonFinite(double value) {
+  char text[kFloatTextMax];
+  StrToFloat(std::string_view(
+      text, FloatToText(text, value, FloatFormat::Fixed, kPrecision, 15)));
+  throw EConvertError("unreachable"); // StrToFloat has thrown
+}
+
+// The rounded text read back as a number. The 15-digit rounding of a finite
+// value can only leave the double range just above the largest double
+// (1.7976931348623157E308 -> "1.79769313486232E308"); that text stands for
+// the largest double.
+double ReadBack(const char *text, char *end, double original) {
   double value;
-  if (TryStrToFloat(text, value))
+  if (TryStrToFloat(std::string_view(text, static_cast<std::size_t>(end - text)),
+                    value))
     return value;
   return std::copysign(std::numeric_limits<double>::max(), original);
 }
@@ -27,34 +38,44 @@ double ReadBack(std::string_view text, double original) {
 } // namespace
 
 void FormatDecimal(std::string &text, double &value) {
-  char first[kFloatTextMax];
-  const std::size_t firstLength =
-      FloatToText(first, value, FloatFormat::Fixed, 15, 15);
-  std::string_view rounded(first, firstLength);
+  if (!std::isfinite(value))
+    RejectNonFinite(value);
+  const decimal::Form exact = decimal::Exact(value);
 
-  // A first text of 17 characters or more is rounded once more, so that the
-  // answer fits its field: 31 minus its length is the number of decimals of
-  // the second text ("14.000000000000000" -> 13 decimals -> 16 characters).
-  char second[kFloatTextMax];
-  if (firstLength >= 17 && std::isfinite(value)) {
-    const int decimals = std::max(31 - static_cast<int>(firstLength), 0);
-    rounded = std::string_view(
-        second, FloatToText(second, value, FloatFormat::Fixed, 15, decimals));
+  // 15 digits and 15 decimals: "0.300000000000000", "-14.000000000000000",
+  // "1E15".
+  decimal::Form form = decimal::Round(exact, kPrecision, 15);
+  char buffer[kFloatTextMax];
+  char *end = decimal::PutFixed(buffer, form, kPrecision, 15);
+
+  // A text of 17 characters or more is rounded once more from the value, so
+  // that the answer fits its field: 31 minus its length is the number of
+  // decimals ("14.000000000000000" -> 13 -> "14.0000000000000", 16
+  // characters; "-0.333333333333333" -> 13 -> "-0.3333333333333").
+  const int firstLength = static_cast<int>(end - buffer);
+  if (firstLength >= 17) {
+    const int decimals = std::max(31 - firstLength, 0);
+    form = decimal::Round(exact, kPrecision, decimals);
+    end = decimal::PutFixed(buffer, form, kPrecision, decimals);
   }
+  const double stored = ReadBack(buffer, end, value);
 
-  const double stored = ReadBack(rounded, value);
-  char shown[kFloatTextMax];
-  const std::size_t shownLength =
-      FloatToText(shown, stored, FloatFormat::General, 15, 0);
-  text.assign(shown, shownLength);
+  // The general text of the stored number: its 15 digits are those of the
+  // text just read back, since a decimal of at most 15 digits survives the
+  // round trip through the nearest double.
+  end = decimal::PutGeneral(buffer, form, kPrecision);
+  text.assign(buffer, end);
   value = stored;
 }
 
 void FormatHex(std::string &text, double &value) {
-  char first[kFloatTextMax];
-  const std::size_t firstLength =
-      FloatToText(first, value, FloatFormat::Fixed, 15, 15);
-  const double stored = ReadBack(std::string_view(first, firstLength), value);
+  if (!std::isfinite(value))
+    RejectNonFinite(value);
+  const decimal::Form form =
+      decimal::Round(decimal::Exact(value), kPrecision, 15);
+  char buffer[kFloatTextMax];
+  char *end = decimal::PutFixed(buffer, form, kPrecision, 15);
+  const double stored = ReadBack(buffer, end, value);
   value = stored;
 
   // Truncation toward zero to 64 bits, checked first: for the rounded values
@@ -63,5 +84,6 @@ void FormatHex(std::string &text, double &value) {
   if (!(stored >= -kTwo63 && stored < kTwo63))
     throw EInvalidOp();
   const auto whole = static_cast<std::int64_t>(stored);
-  text = IntToHex(static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)), 8);
+  text = IntToHex(static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)),
+                  8);
 }

@@ -5,29 +5,40 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/DecimalForm.h"
 #include "platform/Exceptions.h"
 
 char DecimalSeparator = '.';
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Decimal form: value = [-] 0.d1 d2 ... dcount × 10^exponent, d1 != 0, no
-// trailing zeros. Zero has count 0, exponent 0 and no sign.
+char *PutZeros(char *out, int n) {
+  if (n > 0) {
+    std::memset(out, '0', static_cast<std::size_t>(n));
+    out += n;
+  }
+  return out;
+}
 
-constexpr int kMaxDigits = 18;
+char *PutDigits(char *out, const char *digits, int n) {
+  if (n > 0) {
+    std::memcpy(out, digits, static_cast<std::size_t>(n));
+    out += n;
+  }
+  return out;
+}
 
-struct DecimalForm {
-  bool negative = false;
-  int exponent = 0;
-  int count = 0;
-  char digits[kMaxDigits];
-};
+} // namespace
+
+namespace decimal {
 
 // The one exact step: the first 18 significant digits of |value|'s exact
 // binary value, rounded to nearest with ties to even, by the standard
-// library. `value` is finite and non-zero.
-void ExactDigits(double value, DecimalForm &form) {
+// library.
+Form Exact(double value) {
+  Form form;
+  if (value == 0)
+    return form;
   // Scientific notation with 17 decimals: "d.ddddddddddddddddde+XX" — 18
   // significant digits; a carry into a 19th digit is already folded into
   // the exponent.
@@ -37,30 +48,29 @@ void ExactDigits(double value, DecimalForm &form) {
                     std::chars_format::scientific, kMaxDigits - 1);
   form.digits[0] = buffer[0];
   std::memcpy(form.digits + 1, buffer + 2, kMaxDigits - 1);
+  const char *p = buffer + kMaxDigits + 2; // the exponent's sign
+  const bool negativeExponent = *p++ == '-';
   int exp10 = 0;
-  std::from_chars(buffer + kMaxDigits + 2 + (buffer[kMaxDigits + 2] == '+'),
-                  r.ptr, exp10);
-  form.exponent = exp10 + 1;
+  for (; p < r.ptr; ++p)
+    exp10 = exp10 * 10 + (*p - '0');
+  form.exponent = (negativeExponent ? -exp10 : exp10) + 1;
   form.count = kMaxDigits;
   form.negative = std::signbit(value);
+  return form;
 }
 
-// Keeps at most `precision` digits and at most `decimals` of them after the
-// point (`decimals` < 0: no limit), rounding half up on the 18 exact digits.
-DecimalForm MakeDecimalForm(double value, int precision, int decimals) {
-  DecimalForm form;
-  if (value == 0)
+Form Round(const Form &exact, int precision, int decimals) {
+  Form form = exact;
+  if (form.count == 0)
     return form;
-  ExactDigits(value, form);
-
   int keep = precision;
   if (decimals >= 0) {
     keep = form.exponent + decimals;
     if (keep < 0)
-      return DecimalForm{};
+      return Form{};
     keep = std::min(keep, precision);
   }
-  if (keep < kMaxDigits) {
+  if (keep < form.count) {
     const bool up = form.digits[keep] >= '5';
     form.count = keep;
     if (up) {
@@ -81,30 +91,13 @@ DecimalForm MakeDecimalForm(double value, int precision, int decimals) {
   while (form.count > 0 && form.digits[form.count - 1] == '0')
     --form.count;
   if (form.count == 0)
-    return DecimalForm{}; // -0.0000001 at 2 decimals -> "0.00", no sign
+    return Form{}; // -0.0000001 at 2 decimals -> "0.00", no sign
   return form;
 }
 
-// ---------------------------------------------------------------------------
 // Layout: pure functions from a decimal form to text.
 
-char *PutZeros(char *out, int n) {
-  if (n > 0) {
-    std::memset(out, '0', static_cast<std::size_t>(n));
-    out += n;
-  }
-  return out;
-}
-
-char *PutDigits(char *out, const char *digits, int n) {
-  if (n > 0) {
-    std::memcpy(out, digits, static_cast<std::size_t>(n));
-    out += n;
-  }
-  return out;
-}
-
-char *PutGeneral(char *out, const DecimalForm &form, int precision) {
+char *PutGeneral(char *out, const Form &form, int precision) {
   if (form.count == 0) {
     *out++ = '0'; // 0 -> "0"
     return out;
@@ -146,7 +139,7 @@ char *PutGeneral(char *out, const DecimalForm &form, int precision) {
   return out;
 }
 
-char *PutFixed(char *out, const DecimalForm &form, int precision,
+char *PutFixed(char *out, const Form &form, int precision,
                int decimals) {
   if (form.exponent > precision) // 1e15 at 15 digits -> "1E15"
     return PutGeneral(out, form, precision);
@@ -172,6 +165,10 @@ char *PutFixed(char *out, const DecimalForm &form, int precision,
   // 14 at 3 decimals -> "14.000"
   return PutZeros(out, decimals - static_cast<int>(out - start));
 }
+
+} // namespace decimal
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Reading.
@@ -298,15 +295,17 @@ std::size_t FloatToText(char *out, double value, FloatFormat format,
     std::memcpy(out, "-INF", 4);
     return 4;
   }
-  precision = std::clamp(precision, 2, kMaxDigits);
+  precision = std::clamp(precision, 2, decimal::kMaxDigits);
+  const decimal::Form exact = decimal::Exact(value);
   if (format == FloatFormat::General) {
-    const DecimalForm form = MakeDecimalForm(value, precision, -1);
-    return static_cast<std::size_t>(PutGeneral(out, form, precision) - out);
+    const decimal::Form form = decimal::Round(exact, precision, -1);
+    return static_cast<std::size_t>(decimal::PutGeneral(out, form, precision) -
+                                    out);
   }
-  digits = std::clamp(digits, 0, kMaxDigits);
-  const DecimalForm form = MakeDecimalForm(value, precision, digits);
-  return static_cast<std::size_t>(PutFixed(out, form, precision, digits) -
-                                  out);
+  digits = std::clamp(digits, 0, decimal::kMaxDigits);
+  const decimal::Form form = decimal::Round(exact, precision, digits);
+  return static_cast<std::size_t>(
+      decimal::PutFixed(out, form, precision, digits) - out);
 }
 
 std::string FloatToStrF(double value, FloatFormat format, int precision,
