@@ -51,10 +51,13 @@ std::string FloatToStr(double value);
 // "+" or "-", digits with at most one DecimalSeparator (at least one digit),
 // and an optional exponent "E" or "e" with optional sign and digits. Gives the
 // nearest double (a value too small becomes a signed zero). Texts such as
-// "INF", "NAN", "", "1E400" are not numbers.
+// "INF", "NAN", "" or "1E" are not numbers.
 //
-// TryStrToFloat returns false (value untouched) for such a text; StrToFloat
-// throws EConvertError "'<text>' は浮動小数点数ではありません".
+// TryStrToFloat returns false (value untouched) for such a text, and for a
+// number beyond the largest double ("1E400"). StrToFloat throws
+// EConvertError "'<text>' は浮動小数点数ではありません" for a text that is
+// not a number, and EOverflow, the fault of storing it, for a number beyond
+// the largest double.
 bool TryStrToFloat(std::string_view text, double &value) noexcept;
 double StrToFloat(std::string_view text);
 
