@@ -1,0 +1,265 @@
+// Arithmetic faults, the reports and substitute values of the mathematics
+// functions, and the floating-point state the evaluator relies on.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eval/Eval1.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+std::vector<std::string> Reports;
+
+void RecordReport(const char *report) { Reports.emplace_back(report); }
+
+enum Outcome {
+  Value,        // status 0 with exactly this value
+  PositiveNan,  // status 0 with a NaN, sign bit clear
+  NegativeNan,  // status 0 with a NaN, sign bit set
+  InvalidOp,
+  ZeroDivide,
+  Overflow,
+};
+
+struct Case {
+  const char *text;
+  int radians;
+  const char *reports;  // in their order, separated by "|"
+  Outcome outcome;
+  double value;
+};
+
+std::string Join(const std::vector<std::string> &reports) {
+  std::string joined;
+  for (const std::string &r : reports) joined += (joined.empty() ? "" : "|") + r;
+  return joined;
+}
+
+// Runs one case and checks reports, outcome, message and value.
+void ExpectCase(const Case &c) {
+  SCOPED_TRACE(std::string("text: \"") + c.text + "\"" + (c.radians ? " in radians" : ""));
+  SetRadianMode(c.radians);
+  Reports.clear();
+  double value = -12345;
+  const char *message = nullptr;
+  Outcome got = Value;
+  try {
+    ASSERT_EQ(EvalExpression(value, c.text), 0);
+    got = std::isnan(value) ? (std::signbit(value) ? NegativeNan : PositiveNan) : Value;
+  } catch (const EInvalidOp &e) {
+    got = InvalidOp, message = "不正な浮動小数点数演算命令";
+    EXPECT_STREQ(e.what(), message);
+  } catch (const EZeroDivide &e) {
+    got = ZeroDivide, message = "0 による浮動小数点数除算";
+    EXPECT_STREQ(e.what(), message);
+  } catch (const EOverflow &e) {
+    got = Overflow, message = "浮動小数点数のオーバーフロー";
+    EXPECT_STREQ(e.what(), message);
+  }
+  EXPECT_EQ(got, c.outcome);
+  EXPECT_EQ(Join(Reports), c.reports);
+  if (c.outcome == Value && got == Value) {
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << "sign of zero";
+  }
+  // Whatever happened, the next evaluation starts clean.
+  SetRadianMode(0);
+  double next;
+  ASSERT_EQ(EvalExpression(next, "1/2+sin(30)*0"), 0);
+  EXPECT_EQ(next, 0.5);
+}
+
+// Row 1 holds a negative zero, which no expression can produce (a group
+// adds its first operand to +0).
+int ReadNegativeZero(double &value, int index) {
+  if (index < 0 || index > 9) return 1;
+  value = -0.0;
+  return 0;
+}
+
+void ExpectCases(const Case *cases, std::size_t count) {
+  SetMathErrorReporter(RecordReport);
+  SetStoredResultReader(ReadNegativeZero);
+  for (std::size_t i = 0; i < count; ++i) ExpectCase(cases[i]);
+  SetStoredResultReader(nullptr);
+  SetMathErrorReporter(nullptr);
+}
+
+const double Inf = HUGE_VAL;
+
+TEST(EvalFaults, OperatorsFaultAtTheOperation) {
+  static const Case cases[] = {
+      {"1/0", 0, "", ZeroDivide, 0},           {"3/", 0, "", ZeroDivide, 0},
+      {"1/(0*(0-1))", 0, "", ZeroDivide, 0},   {"0/0", 0, "", InvalidOp, 0},
+      {"1e400-1e400", 0, "", InvalidOp, 0},    {"0*1e400", 0, "", InvalidOp, 0},
+      {"1e400/1e400", 0, "", InvalidOp, 0},    {"1e400+(0-1e400)", 0, "", InvalidOp, 0},
+      {"1e308*10", 0, "", Overflow, 0},        {"1e300*1e300", 0, "", Overflow, 0},
+      {"1e308+1e308", 0, "", Overflow, 0},
+      {"1e300/(1/1e300)", 0, "", Overflow, 0}, {"171!", 0, "", Overflow, 0},
+      {"1e400!", 0, "", Overflow, 0},          {"2e4932", 0, "", Overflow, 0},
+      {"1e400", 0, "", Value, Inf},            {"1e400/0", 0, "", Value, Inf},
+      {"1e400+1", 0, "", Value, Inf},          {"1e400*(0-2)", 0, "", Value, -Inf},
+      {"(1/1e300)*(1/1e300)", 0, "", Value, 0},      {"170!", 0, "", Value, 7.257415615308004e306},
+      {"(0-1e400)!", 0, "", Value, 1},         {"1.7976931348623157e308*1", 0, "", Value, 1.7976931348623157e308},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalFaults, FunctionsReportAndGoOnWithSubstitutes) {
+  static const Case cases[] = {
+      {"sin(1e300)", 0, "", PositiveNan, 0},     {"sin(1e300)", 1, "", PositiveNan, 0},
+      {"cos(1e20)", 1, "", PositiveNan, 0},      {"tan(9007199254740992)", 1, "", PositiveNan, 0},
+      {"sin(1e400)", 0, "", Value, 0},           {"cos(1e308)", 1, "", Overflow, 0},
+      {"tan(1e308)", 1, "", Overflow, 0},        {"cos(1e308)", 0, "", PositiveNan, 0},
+      {"asin(2)", 0, "asin: DOMAIN error", PositiveNan, 0},
+      {"acos(0-1.5)", 0, "acos: DOMAIN error", PositiveNan, 0},
+      {"asin(1e400)", 1, "asin: DOMAIN error", PositiveNan, 0},
+      {"log(0)", 0, "log10: SING error", Value, -Inf},
+      {"ln(0)", 0, "log: SING error", Value, -Inf},
+      {"ln(0*(0-1))", 0, "log: SING error", Value, -Inf},
+      {"log(1/1e300/1e10)", 0, "log10: SING error", Value, -Inf},  // subnormal below 2^-1026
+      {"log(0-1)", 0, "log10: DOMAIN error", NegativeNan, 0},
+      {"ln(0-1)", 0, "log: DOMAIN error", NegativeNan, 0},
+      {"ln(0-1e400)", 0, "log: DOMAIN error", NegativeNan, 0},
+      {"log(log(0-1))", 0, "log10: DOMAIN error|log10: DOMAIN error", NegativeNan, 0},
+      {"log(asin(2))", 0, "asin: DOMAIN error", PositiveNan, 0},
+      {"log(1e400)", 0, "log10: OVERFLOW error", Value, Inf},
+      {"ln(1e400)", 0, "log: OVERFLOW error", Value, Inf},
+      {"atan(asin(2))", 0, "asin: DOMAIN error", PositiveNan, 0},
+      {"asin(2)!", 0, "asin: DOMAIN error", InvalidOp, 0},
+      {"log(0)+1", 0, "log10: SING error", Value, -Inf},
+      {"log(0)*0", 0, "log10: SING error", InvalidOp, 0},
+      {"sin(asin(2))", 0, "asin: DOMAIN error", Value, 0},
+      {"asin(2)*0", 0, "asin: DOMAIN error", PositiveNan, 0},
+      {"@m(asin(2))", 0, "asin: DOMAIN error", InvalidOp, 0},
+      {"ln(0)+log(0)+asin(2)", 0, "log: SING error|log10: SING error|asin: DOMAIN error", PositiveNan, 0},
+      {"1/0+log(0)", 0, "", ZeroDivide, 0},
+      {"log(0)*0+asin(2)", 0, "log10: SING error", InvalidOp, 0},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalFaults, PowerFollowsItsStepsInOrder) {
+  static const Case cases[] = {
+      // zero or subnormal base
+      {"0^2", 0, "", Value, 0},
+      {"0^0", 0, "pow: DOMAIN error", Value, 1},
+      {"0^(1/1e300/1e10)", 0, "pow: DOMAIN error", Value, 1},
+      {"0^(0-1)", 0, "pow: DOMAIN error", Value, Inf},
+      {"0^@m1", 0, "pow: DOMAIN error", Value, Inf},  // row 1 holds -0
+      {"(1/1e300/1e10)^2", 0, "", Value, 0},
+      // infinite or NaN base
+      {"1e400^2", 0, "pow: OVERFLOW error", Value, Inf},
+      {"1e400^0", 0, "pow: OVERFLOW error", Value, Inf},
+      {"1e400^(0-1)", 0, "", Value, 0},
+      {"asin(2)^2", 0, "asin: DOMAIN error|pow: OVERFLOW error", Value, Inf},
+      // zero exponent, infinite or NaN exponent
+      {"5^0", 0, "", Value, 1},
+      {"(0-5)^@m1", 0, "", Value, 1},
+      {"2^1e400", 0, "pow: OVERFLOW error", Value, Inf},
+      {"2^asin(2)", 0, "asin: DOMAIN error|pow: OVERFLOW error", Value, Inf},
+      // fractional exponent
+      {"(0-8)^(1/3)", 0, "pow: DOMAIN error", NegativeNan, 0},
+      {"(0-2)^0.5", 0, "pow: DOMAIN error", NegativeNan, 0},
+      {"2^0.5", 0, "", Value, 1.4142135623730951},
+      {"4^0.5", 0, "", Value, 2},
+      // integer exponent below 4096 by repeated squaring
+      {"2^10", 0, "", Value, 1024},
+      {"(0-2)^3", 0, "", Value, -8},
+      {"(0-2)^(0-3)", 0, "", Value, -0.125},
+      {"10^22", 0, "", Value, 1e22},
+      {"0.5^1000", 0, "", Value, 0x1p-1000},
+      {"1.45^2047", 0, "", Overflow, 0},
+      {"2^1023", 0, "", Value, 0x1p1023},
+      // other integers through the logarithm
+      {"2^1024", 0, "pow: OVERFLOW error", Value, Inf},
+      {"10^400", 0, "pow: OVERFLOW error", Value, Inf},
+      {"3^1000", 0, "pow: OVERFLOW error", Value, Inf},
+      {"(0-10)^401", 0, "pow: OVERFLOW error", Value, Inf},
+      {"10^(0-400)", 0, "", Value, 0},
+      {"0.5^1074", 0, "", Value, 0},
+      {"(0-0.5)^1075", 0, "", Value, 0},
+      {"(0-2)^1e19", 0, "pow: DOMAIN error", NegativeNan, 0},
+      {"(0-1)^1e18", 0, "", Value, 1},
+      {"(0-1)^4097", 0, "", Value, -1},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+// The caller's floating-point state does not leak into the arithmetic, and
+// is given back unchanged, also after a fault.
+std::uint16_t X87Control() {
+  std::uint16_t cw;
+  asm volatile("fnstcw %0" : "=m"(cw));
+  return cw;
+}
+void SetX87Control(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+std::uint32_t SseControl() {
+  std::uint32_t csr;
+  asm volatile("stmxcsr %0" : "=m"(csr));
+  return csr;
+}
+void SetSseControl(std::uint32_t csr) { asm volatile("ldmxcsr %0" : : "m"(csr)); }
+
+TEST(EvalFaults, CallersFloatingPointStateDoesNotMatter) {
+  static const char *const texts[] = {"0.1+0.2", "1/3", "2/3*3", "2^0.5", "sin(30)", "ln(10)", "1e23",
+                                      "0.3", "170!", "1.45^100", "acos(0-1)", "123456789.123456789"};
+  const std::uint16_t x87 = X87Control();
+  const std::uint32_t sse = SseControl();
+  std::vector<double> expected;
+  for (const char *text : texts) {
+    double v;
+    ASSERT_EQ(EvalExpression(v, text), 0);
+    expected.push_back(v);
+  }
+  struct State {
+    std::uint16_t x87;
+    std::uint32_t sse;
+  };
+  static const State states[] = {
+      {0x0A7F, 0x1F80},  // x87 rounding up
+      {0x027F, 0x1F80},  // x87 53-bit precision
+      {0x0E7F, 0x1F80},  // x87 toward zero
+      {0x037F, 0x5F80},  // SSE toward zero
+      {0x037F, 0x9FC0},  // SSE flush-to-zero, denormals-are-zero
+  };
+  for (const State &s : states) {
+    SCOPED_TRACE(testing::Message() << std::hex << "x87 " << s.x87 << ", sse " << s.sse);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+      SCOPED_TRACE(texts[i]);
+      SetX87Control(s.x87);
+      SetSseControl(s.sse);
+      double v;
+      const int status = EvalExpression(v, texts[i]);
+      const std::uint16_t x87After = X87Control();
+      const std::uint32_t sseAfter = SseControl() & ~0x3Fu;
+      SetX87Control(x87);
+      SetSseControl(sse);
+      ASSERT_EQ(status, 0);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(expected[i]));
+      EXPECT_EQ(x87After, s.x87);
+      EXPECT_EQ(sseAfter, s.sse & ~0x3Fu);
+    }
+    SetX87Control(s.x87);
+    SetSseControl(s.sse);
+    double v;
+    bool threw = false;
+    try {
+      EvalExpression(v, "1e308*10");
+    } catch (const EOverflow &) {
+      threw = true;
+    }
+    const std::uint16_t x87After = X87Control();
+    SetX87Control(x87);
+    SetSseControl(sse);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(x87After, s.x87);
+  }
+}
+
+}  // namespace

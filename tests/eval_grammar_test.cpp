@@ -1,0 +1,139 @@
+// The expression grammar: accumulator, operand chains, signs, factorial,
+// parentheses and the failures of malformed text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "eval/Eval1.h"
+
+namespace {
+
+struct Case {
+  const char *text;
+  int status;
+  double value;  // checked only when status is 0
+};
+
+void ExpectCases(const Case *cases, std::size_t count) {
+  SetRadianMode(0);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Case &c = cases[i];
+    SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
+    double value = -12345.0;
+    ASSERT_EQ(EvalExpression(value, c.text), c.status);
+    if (c.status == 0) EXPECT_EQ(value, c.value);
+  }
+}
+
+TEST(EvalGrammar, OperatorsApplyLeftToRightToTheAccumulator) {
+  static const Case cases[] = {
+      {"2+3*4", 0, 14},      {"2*3+4", 0, 10},         {"2*(3+4)", 0, 14},
+      {"2-3-4", 0, -5},      {"8/2/2", 0, 2},          {"2^3^2", 0, 64},
+      {"2^10", 0, 1024},     {"2*3*4", 0, 24},         {"2+3*4*5", 0, 70},
+      {"10-2*3*4", 0, 16},   {"1+2*3*4-5", 0, 23},     {"2+3^2*2", 0, 22},
+      {"2+3*4^2", 0, 50},    {"2+3*4^2*5", 0, 250},    {"2+12/2/3", 0, 8.0 / 3.0},
+      {"((2+3)*4)", 0, 20},  {"2*(3+4*5)*2", 0, 92},  {"1-(2-(3-4))", 0, -2},
+      {" 2 + 3 * 4 ", 0, 14}, {"0.1+0.2", 0, 0.30000000000000004},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalGrammar, SignsReadAsAZeroInFront) {
+  static const Case cases[] = {
+      {"-5", 0, -5},      {"+3", 0, 3},     {"-(2+3)", 0, -5}, {"-2^2", 0, -4},
+      {"2*-3", 0, -3},    {"2^-1", 0, 0},   {"2--3", 0, -1},   {"2+-3", 0, -1},
+      {"4-+2", 0, 6},     {"2*(-3)", 0, -6}, {"1e+5", 0, 6},   {"1e-5", 0, -4},
+      {"--2", 0, -2},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalGrammar, FactorialIsPostfixAfterANumberAndInfixElsewhere) {
+  static const Case cases[] = {
+      {"5!", 0, 120},        {"0!", 0, 1},         {"1!", 0, 1},       {"3.5!", 0, 6},
+      {"(0-3)!", 0, 1},      {"3!", 0, 6},         {"3 !", 0, 6},      {"(3)!", 0, 6},
+      {"3!!", 0, 720},       {"(3)!2", 0, 6},      {"3!2", 1, 0},      {"(3)!*2", 0, 12},
+      {"2*(3)!", 0, 12},     {"-3!", 0, -6},       {"2^3!", 0, 64},    {"2+3!!", 0, 722},
+      {"2*3!!", 0, 1440},    {"2+3!", 0, 8},       {"3!+2", 0, 8},     {"0x3!", 0, 6},
+      {"@pi!", 0, 6},        {"0.5!", 0, 1},
+      {"170!", 0, 7.257415615308004e306},  // rounded at every step
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalGrammar, MissingOperandsReadAsZero) {
+  static const Case cases[] = {
+      {"", 0, 0},     {"   ", 0, 0},  {"3+", 0, 3},  {"3*", 0, 0},   {"3^", 0, 1},
+      {"()", 0, 0},   {"*3", 0, 0},   {"2+*3", 0, 2}, {"( )", 0, 0}, {"2-", 0, 2},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalGrammar, NumbersAsOperands) {
+  static const Case cases[] = {
+      {"0x1F+1", 0, 32}, {"1e5", 0, 100000}, {"1E3", 0, 1000}, {"5.", 0, 5},
+      {"007", 0, 7},     {"1e", 0, 1},       {"0xFFFFFFFF", 0, -1},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalGrammar, MalformedTextFails) {
+  static const Case cases[] = {
+      {"2 3", 1, 0},     {"(2+3", 1, 0},   {"((2+3)*4", 1, 0}, {"2+3)", 1, 0},
+      {".5", 1, 0},      {"5%", 1, 0},     {"abc", 1, 0},      {"2x", 1, 0},
+      {"1.5.2", 1, 0},   {"0X1F", 1, 0},   {"1 000", 1, 0},    {"2(3)", 1, 0},
+      {"(1)(2)", 1, 0},  {"2@pi", 1, 0},   {"1,5", 1, 0},      {"\t1", 1, 0},
+      {"1\t", 1, 0},     {")", 1, 0},      {"(", 1, 0},        {"2 + (3", 1, 0},
+  };
+  ExpectCases(cases, std::size(cases));
+}
+
+TEST(EvalGrammar, FailureDeliversTheAccumulatorReached) {
+  double value = 0;
+  EXPECT_EQ(EvalExpression(value, "2+3 4"), 1);
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(EvalExpression(value, "1+2+(2x)"), 1);
+  EXPECT_EQ(value, 3);
+}
+
+int ReadOne(double &value, int index) {
+  if (index < 0 || index > 9) return 1;
+  value = 1;
+  return 0;
+}
+
+// Nesting that would exhaust the stack fails instead; nesting far beyond
+// what a row can hold still works.
+TEST(EvalGrammar, DeepNestingFailsWithoutCrashing) {
+  struct Nest {
+    int depth;
+    const char *open, *inner, *close;
+    int status;
+    double value;
+  };
+  static const Nest nests[] = {
+      {900, "(", "7", ")", 0, 7},       {900, "sin(", "0", ")", 0, 0},  {900, "@m", "1", "", 0, 1},
+      {901, "-(", "7", ")", 0, -7},     {100000, "(", "7", ")", 1, 0},  {100000, "cos(", "0", ")", 1, 0},
+      {100000, "@m", "1", "", 1, 0},    {100000, "-(", "7", ")", 1, 0}, {100000, "(", "", "", 1, 0},
+  };
+  SetStoredResultReader(ReadOne);
+  for (const Nest &n : nests) {
+    SCOPED_TRACE(std::string(n.open) + " x " + std::to_string(n.depth));
+    std::string text;
+    for (int i = 0; i < n.depth; ++i) text += n.open;
+    text += n.inner;
+    for (int i = 0; i < n.depth; ++i) text += n.close;
+    double value;
+    ASSERT_EQ(EvalExpression(value, text.c_str()), n.status);
+    if (n.status == 0) EXPECT_EQ(value, n.value);
+  }
+  SetStoredResultReader(nullptr);
+}
+
+TEST(EvalGrammar, NullTextFails) {
+  double value = 1;
+  EXPECT_EQ(EvalExpression(value, nullptr), 1);
+}
+
+}  // namespace
