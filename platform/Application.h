@@ -119,6 +119,7 @@ public:
   struct Impl;
 
 private:
+  friend class TForm;  // a destroyed main window stops being the main window
   void BeginFormConstruction(void *memory);
   void EndFormConstruction(TForm *form);
 

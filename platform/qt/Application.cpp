@@ -1,5 +1,6 @@
 // The application object on QApplication; message boxes on QMessageBox.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cfenv>
+#include <clocale>
 #include <climits>
 #include <vector>
 
@@ -89,6 +91,8 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(text));
   box.setIcon(IconOf(flags));
+  // Lines are broken where the text breaks them, never inside a line.
+  if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) label->setWordWrap(false);
 
   const std::vector<ButtonSpec> specs = ButtonsOf(flags);
   std::vector<QPushButton *> buttons;
@@ -134,6 +138,9 @@ void TApplication::Initialize() {
   impl_->argv0 = RunningExecutable();
   impl_->argv[0] = impl_->argv0.data();
   impl_->app = new QApplication(impl_->argc, impl_->argv);
+  // Qt takes the user's locale for the C library; numbers in the C library
+  // (the evaluator's strtod among them) stay with ".".
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
 }

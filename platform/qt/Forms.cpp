@@ -61,6 +61,7 @@ TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl
 }
 
 TForm::~TForm() {
+  if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
   DestroyComponents();
   if (impl_->window) delete impl_->window.data();
 }

@@ -1,0 +1,216 @@
+// The history window's logic.
+#include "forms/Rirekifm.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "eval/Eval1.h"
+#include "forms/ResultFormat.h"
+#include "platform/Application.h"
+#if __has_include("forms/Chbox.h")
+#include "forms/Chbox.h"
+#endif
+
+THistForm *HistForm = nullptr;
+
+namespace {
+
+// Row i + 1 of the window: its expression edit, answer edit and result.
+TEdit *ExpressionEdits[10];
+TEdit *AnswerEdits[10];
+double ResultMemory[10];
+
+// The conversion box, once it exists.
+TForm *ConversionBox() {
+#if __has_include("forms/Chbox.h")
+  return fmChangBox;
+#else
+  return nullptr;
+#endif
+}
+
+int ReadStoredResult(double &value, int index) {
+  if (HistForm == nullptr) return 1;
+  return HistForm->GetStoredResult(value, index);
+}
+
+}  // namespace
+
+const char *const THistForm::DisclaimerText =
+    "１．本ソフトウェアを以下の目的で使用しないでください\n"
+    "  1-1. 計算結果が人命に関わるような計算\n"
+    "  1-2. 計算結果が重要な用件に関わるような計算\n"
+    "  1-3. 高い信頼性が要求される計算\n"
+    "\n"
+    "２．本ソフトウェアは作者の意図に反して誤った計算結果を導くことがあります\n"
+    "\n"
+    "３．本ソフトウェアを使用することによって生じるあらゆる事態に関して\n"
+    "    作者はいかなる責任も負いません\n"
+    "\n"
+    "\n"
+    "上記の事項を理解し承諾したうえで本ソフトウェアを使用しますか？";
+
+const char *const THistForm::DisclaimerCaption = "ポロメ Ver0.1";
+
+const TPublished &HistFormPublished() {
+  static const TPublished published = [] {
+    TPublished p;
+    TEdit *THistForm::*const expressions[] = {
+        &THistForm::eSikiHist1, &THistForm::eSikiHist2, &THistForm::eSikiHist3, &THistForm::eSikiHist4,
+        &THistForm::eSikiHist5, &THistForm::eSikiHist6, &THistForm::eSikiHist7, &THistForm::eSikiHist8,
+        &THistForm::eSikiHist9, &THistForm::eSikiHist10};
+    TEdit *THistForm::*const answers[] = {
+        &THistForm::eAnsHist1, &THistForm::eAnsHist2, &THistForm::eAnsHist3, &THistForm::eAnsHist4,
+        &THistForm::eAnsHist5, &THistForm::eAnsHist6, &THistForm::eAnsHist7, &THistForm::eAnsHist8,
+        &THistForm::eAnsHist9, &THistForm::eAnsHist10};
+    TLabel *THistForm::*const labels[] = {
+        &THistForm::Label1, &THistForm::Label2, &THistForm::Label3, &THistForm::Label4, &THistForm::Label5,
+        &THistForm::Label6, &THistForm::Label7, &THistForm::Label8, &THistForm::Label9, &THistForm::Label10};
+    for (int n = 1; n <= 10; ++n) {
+      static std::string names[3][10];
+      names[0][n - 1] = "eSikiHist" + std::to_string(n);
+      names[1][n - 1] = "eAnsHist" + std::to_string(n);
+      names[2][n - 1] = "Label" + std::to_string(n);
+      p.Field(names[0][n - 1].c_str(), expressions[n - 1]);
+      p.Field(names[1][n - 1].c_str(), answers[n - 1]);
+      p.Field(names[2][n - 1].c_str(), labels[n - 1]);
+    }
+    p.Field("bReCalc", &THistForm::bReCalc)
+        .Field("ckHexStat", &THistForm::ckHexStat)
+        .Field("MainMenu1", &THistForm::MainMenu1)
+        .Field("iHyoji", &THistForm::iHyoji)
+        .Field("iOption", &THistForm::iOption)
+        .Field("iSankak", &THistForm::iSankak)
+        .Field("iSankRagian", &THistForm::iSankRagian)
+        .Field("iSankKakudo", &THistForm::iSankKakudo)
+        .Field("iChangBox", &THistForm::iChangBox)
+        .Handler("eSikiHistKeyDown", &THistForm::eSikiHistKeyDown)
+        .Handler("bReCalcClick", &THistForm::bReCalcClick)
+        .Handler("ckHexStatClick", &THistForm::ckHexStatClick)
+        .Handler("eSikiHistKeyPress", &THistForm::eSikiHistKeyPress)
+        .Handler("iChangBoxClick", &THistForm::iChangBoxClick)
+        .Handler("iSankRagianClick", &THistForm::iSankRagianClick)
+        .Handler("iSankKakudoClick", &THistForm::iSankKakudoClick);
+    return p;
+  }();
+  return published;
+}
+
+THistForm::THistForm(TComponent *Owner) : TForm(Owner) {
+  LoadFromSpec(HistFormSpec(), HistFormPublished());
+  ShowDisclaimer();
+  for (int n = 1; n <= 10; ++n) {
+    ExpressionEdits[n - 1] = static_cast<TEdit *>(FindComponent("eSikiHist" + std::to_string(n)));
+    AnswerEdits[n - 1] = static_cast<TEdit *>(FindComponent("eAnsHist" + std::to_string(n)));
+    ResultMemory[n - 1] = 0.0;
+  }
+  SetStoredResultReader(&ReadStoredResult);
+  SetMathErrorReporter(&ShowMathReportBox);
+}
+
+void THistForm::ShowDisclaimer() {
+  if (Application->MessageBox(DisclaimerText, DisclaimerCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) !=
+      IDYES)
+    std::exit(0);
+}
+
+int THistForm::GetStoredResult(double &value, int index) {
+  if (index < 0 || index > 9) return 1;
+  value = ResultMemory[index];
+  return 0;
+}
+
+void THistForm::FormatDecimal(std::string &text, double &value) { ::FormatDecimal(text, value); }
+
+void THistForm::FormatHex(std::string &text, double &value) { ::FormatHex(text, value); }
+
+// The row's text goes to the evaluator as its UTF-8 bytes: expressions are
+// ASCII, and any other character (all its bytes are 0x80 or above) matches
+// nothing the evaluator knows, so the row shows "Error".
+void THistForm::EvaluateRow(int index) {
+  if (index < 0 || index > 9) return;
+  const std::string expression = ExpressionEdits[index]->Text();
+  double value = 0.0;
+  if (EvalExpression(value, expression.c_str()) != 0) {
+    AnswerEdits[index]->SetText("Error");
+    return;
+  }
+  std::string text;
+  if (ckHexStat->Checked())
+    FormatHex(text, value);
+  else
+    FormatDecimal(text, value);
+  AnswerEdits[index]->SetText(text);
+  ResultMemory[index] = value;
+}
+
+void THistForm::ShiftRowsUp() {
+  for (int i = 0; i < 9; ++i) {
+    ExpressionEdits[i]->SetText(ExpressionEdits[i + 1]->Text());
+    AnswerEdits[i]->SetText(AnswerEdits[i + 1]->Text());
+    ResultMemory[i] = ResultMemory[i + 1];
+  }
+  ExpressionEdits[9]->SetText("");
+  AnswerEdits[9]->SetText("");
+}
+
+void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState) {
+  auto *edit = dynamic_cast<TEdit *>(Sender);
+  if (edit == nullptr) return;
+  const int t = edit->Tag() - 1;
+  if (t < 0 || t > 9) return;
+  if (Key == VK_RETURN) {
+    EvaluateRow(t);
+    if (t == 9)
+      ShiftRowsUp();
+    else
+      ExpressionEdits[t + 1]->SetFocus();
+  } else if (Key == VK_UP) {
+    ExpressionEdits[t > 0 ? t - 1 : 9]->SetFocus();
+  } else if (Key == VK_DOWN) {
+    ExpressionEdits[t < 9 ? t + 1 : 0]->SetFocus();
+  }
+}
+
+void THistForm::eSikiHistKeyPress(TObject *, TKeyChar &Key) {
+  if (Key == 13) Key = 0;
+}
+
+void THistForm::bReCalcClick(TObject *) {
+  for (int index = 0; index < 10; ++index)
+    if (!ExpressionEdits[index]->Text().empty()) EvaluateRow(index);
+}
+
+void THistForm::ckHexStatClick(TObject *) {
+  const bool hex = ckHexStat->Checked();
+  for (int index = 0; index < 10; ++index) {
+    if (AnswerEdits[index]->Text().empty()) continue;
+    std::string text;
+    if (hex)
+      FormatHex(text, ResultMemory[index]);
+    else
+      FormatDecimal(text, ResultMemory[index]);
+    AnswerEdits[index]->SetText(text);
+  }
+}
+
+void THistForm::iChangBoxClick(TObject *) {
+  TForm *box = ConversionBox();
+  if (iChangBox->Checked()) {
+    iChangBox->SetChecked(false);
+    if (box != nullptr) box->Hide();
+  } else {
+    iChangBox->SetChecked(true);
+    if (box != nullptr) box->Show();
+  }
+}
+
+void THistForm::iSankRagianClick(TObject *) {
+  iSankRagian->SetChecked(true);
+  SetRadianMode(1);
+}
+
+void THistForm::iSankKakudoClick(TObject *) {
+  iSankKakudo->SetChecked(true);
+  SetRadianMode(0);
+}

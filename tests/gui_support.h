@@ -1,0 +1,71 @@
+// Helpers of the window tests: answering the real message boxes as a user
+// would, and typing into whatever has the focus.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/qt/QtAccess.h"
+
+// What a message box showed when it opened.
+struct BoxSeen {
+  std::string text;
+  std::string caption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  std::vector<std::string> buttons;  // in the order they were added
+  std::string defaultButton;
+  bool owned = false;  // has a parent window
+};
+
+// While alive, answers every message box that opens with the next key of
+// its list (Enter once the list is used up) and records what it showed.
+class BoxAnswerer {
+public:
+  explicit BoxAnswerer(std::deque<int> keys = {}) : keys_(std::move(keys)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+  }
+  std::vector<BoxSeen> seen;
+
+private:
+  void Poll() {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
+    box->setProperty("answered", true);
+    BoxSeen s;
+    s.text = box->text().toStdString();
+    s.caption = box->windowTitle().toStdString();
+    s.icon = box->icon();
+    for (QAbstractButton *b : box->findChildren<QPushButton *>())
+      s.buttons.push_back(b->text().toStdString());
+    if (box->defaultButton() != nullptr) s.defaultButton = box->defaultButton()->text().toStdString();
+    s.owned = box->parentWidget() != nullptr;
+    seen.push_back(s);
+    int key = Qt::Key_Return;
+    if (!keys_.empty()) {
+      key = keys_.front();
+      keys_.pop_front();
+    }
+    QTest::keyClick(box, static_cast<Qt::Key>(key));
+  }
+
+  std::deque<int> keys_;
+  QTimer timer_;
+};
+
+// The widget that has the focus inside the form's window.
+inline QWidget *FocusIn(TForm *form) { return TQtAccess::Window(form)->focusWidget(); }
+
+// Types text, then optionally a key, into the focused widget of the form.
+inline void TypeInto(TForm *form, const char *text) { QTest::keyClicks(FocusIn(form), QString::fromUtf8(text)); }
+inline void PressIn(TForm *form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(FocusIn(form), key, modifiers);
+}

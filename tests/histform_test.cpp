@@ -1,0 +1,423 @@
+// The history window driven through its real widgets: keys into the edits,
+// clicks on the button and check box, menu choices, and the message boxes
+// answered as a user would.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+
+#include <cmath>
+#include <cstring>
+
+#include "eval/Eval1.h"
+#include "forms/Rirekifm.h"
+#include "platform/Application.h"
+#include "tests/gui_support.h"
+
+namespace {
+
+class HistFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SetRadianMode(0);
+    BoxAnswerer answer({Qt::Key_Y});
+    Application->CreateForm(HistForm);
+    prompt_ = answer.seen;
+    ASSERT_NE(HistForm, nullptr);
+    form = HistForm;
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(form)));
+  }
+  void TearDown() override {
+    delete HistForm;
+    HistForm = nullptr;
+    SetRadianMode(0);
+  }
+
+  TEdit *Expr(int row) { return static_cast<TEdit *>(form->FindComponent("eSikiHist" + std::to_string(row))); }
+  TEdit *Answer(int row) { return static_cast<TEdit *>(form->FindComponent("eAnsHist" + std::to_string(row))); }
+  // The row whose expression edit has the focus, 0 for none.
+  int FocusedRow() {
+    for (int row = 1; row <= 10; ++row)
+      if (FocusIn(form) == TQtAccess::Widget(Expr(row))) return row;
+    return 0;
+  }
+  // Puts the focus in the row, types the text over its old one and presses
+  // the key.
+  void EnterRow(int row, const char *text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Expr(row)->SetFocus();
+    TypeInto(form, text);
+    PressIn(form, Qt::Key_Return, modifiers);
+  }
+  double Slot(int row) {
+    double value = -12345.0;
+    EXPECT_EQ(form->GetStoredResult(value, row - 1), 0);
+    return value;
+  }
+  void ClickHex() { QTest::mouseClick(TQtAccess::Widget(form->ckHexStat), Qt::LeftButton); }
+
+  THistForm *form = nullptr;
+  std::vector<BoxSeen> prompt_;
+};
+
+TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
+  ASSERT_EQ(prompt_.size(), 1u);
+  const BoxSeen &box = prompt_[0];
+  EXPECT_EQ(box.caption, "ポロメ Ver0.1");
+  EXPECT_EQ(box.text, THistForm::DisclaimerText);
+  EXPECT_EQ(box.icon, QMessageBox::Warning);
+  EXPECT_EQ(box.buttons, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));
+  EXPECT_EQ(box.defaultButton, "いいえ(&N)");
+  EXPECT_FALSE(box.owned);  // the window is not shown yet
+
+  // Twelve lines with the exact blanks.
+  std::vector<std::string> lines;
+  std::string text = THistForm::DisclaimerText, line;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  lines.push_back(line);
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[1].rfind("  1-1. ", 0), 0u);
+  EXPECT_EQ(lines[8].rfind("    作者", 0), 0u);
+  EXPECT_TRUE(lines[4].empty() && lines[6].empty() && lines[9].empty() && lines[10].empty());
+
+  EXPECT_EQ(FocusedRow(), 1);
+  EXPECT_EQ(form->Caption(), "ポロメ Ver0.1");
+  EXPECT_EQ(form->ClientWidth(), 450);
+  EXPECT_EQ(form->ClientHeight(), 326);
+  EXPECT_FALSE(form->ckHexStat->Checked());
+  EXPECT_TRUE(form->iSankKakudo->Checked());
+  EXPECT_FALSE(form->iSankRagian->Checked());
+  EXPECT_FALSE(form->iChangBox->Checked());
+}
+
+TEST_F(HistFormTest, EnterEvaluatesTheRowAndMovesOn) {
+  struct Case {
+    const char *expression;
+    const char *answer;
+    double slot;
+  };
+  const Case cases[] = {
+      {"2*(3+4)", "14", 14.0},
+      {"", "0", 0.0},
+      {"   ", "0", 0.0},
+      {"1/4", "0.25", 0.25},
+      {"0x10-1", "15", 15.0},
+      {"2*(3", "Error", 0.0},  // the slot keeps what it had
+      {"abc", "Error", 0.0},
+  };
+  int row = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expression);
+    EnterRow(row, c.expression);
+    EXPECT_EQ(Answer(row)->Text(), c.answer);
+    EXPECT_EQ(Slot(row), c.slot);
+    EXPECT_EQ(FocusedRow(), row + 1);
+    ++row;
+  }
+  // Typing into a row changes neither answer nor slot until Enter.
+  Expr(1)->SetFocus();
+  TypeInto(form, "5");
+  EXPECT_EQ(Answer(1)->Text(), "14");
+  EXPECT_EQ(Slot(1), 14.0);
+}
+
+TEST_F(HistFormTest, EnterWithModifiersActsAsEnter) {
+  const Qt::KeyboardModifiers modifiers[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+  int row = 1;
+  for (Qt::KeyboardModifiers m : modifiers) {
+    SCOPED_TRACE(row);
+    EnterRow(row, "6*7", m);
+    EXPECT_EQ(Answer(row)->Text(), "42");
+    EXPECT_EQ(FocusedRow(), row + 1);
+    EXPECT_EQ(Expr(row)->Text(), "6*7");  // Enter never reached the edit
+    ++row;
+  }
+}
+
+TEST_F(HistFormTest, UpAndDownMoveAndWrapWithoutEvaluating) {
+  struct Case {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Case cases[] = {
+      {1, Qt::Key_Up, Qt::NoModifier, 10},    {10, Qt::Key_Down, Qt::NoModifier, 1},
+      {5, Qt::Key_Up, Qt::NoModifier, 4},     {5, Qt::Key_Down, Qt::NoModifier, 6},
+      {1, Qt::Key_Up, Qt::ShiftModifier, 10}, {10, Qt::Key_Down, Qt::ShiftModifier, 1},
+      {3, Qt::Key_Down, Qt::ControlModifier, 4},
+  };
+  Expr(1)->SetText("1+1");
+  Expr(10)->SetText("2+2");
+  Expr(5)->SetText("3+3");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+    Expr(c.from)->SetFocus();
+    PressIn(form, c.key, c.modifiers);
+    EXPECT_EQ(FocusedRow(), c.to);
+  }
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(Answer(row)->Text(), "") << row;
+  // The row entered selects its whole text, so typing replaces it.
+  Expr(10)->SetFocus();
+  PressIn(form, Qt::Key_Down);
+  TypeInto(form, "9");
+  EXPECT_EQ(Expr(1)->Text(), "9");
+}
+
+TEST_F(HistFormTest, EnterInRowTenShiftsTheRowsUp) {
+  for (int row = 1; row <= 9; ++row) {
+    Expr(row)->SetText(std::to_string(row));
+    form->EvaluateRow(row - 1);
+  }
+  EnterRow(10, "100");
+  for (int row = 1; row <= 9; ++row) {
+    SCOPED_TRACE(row);
+    const int moved = row < 9 ? row + 1 : 100;  // row 9 got row 10's
+    EXPECT_EQ(Expr(row)->Text(), std::to_string(moved));
+    EXPECT_EQ(Answer(row)->Text(), std::to_string(moved));
+    EXPECT_EQ(Slot(row), moved);
+  }
+  EXPECT_EQ(Expr(10)->Text(), "");
+  EXPECT_EQ(Answer(10)->Text(), "");
+  EXPECT_EQ(Slot(10), 100.0);  // not cleared
+  EXPECT_EQ(FocusedRow(), 10);
+
+  // A rejected expression in row 10: "Error" and the old slot move up.
+  EnterRow(10, "2*(");
+  EXPECT_EQ(Expr(9)->Text(), "2*(");
+  EXPECT_EQ(Answer(9)->Text(), "Error");
+  EXPECT_EQ(Slot(9), 100.0);
+  EXPECT_EQ(FocusedRow(), 10);
+
+  // @m10 reads the same as @m9 although row 10 is empty.
+  EnterRow(1, "@m10-@m9");
+  EXPECT_EQ(Answer(1)->Text(), "0");
+  EnterRow(2, "@m10");
+  EXPECT_EQ(Answer(2)->Text(), "100");
+}
+
+TEST_F(HistFormTest, RecalculationGoesTopDownAndSkipsEmptyRows) {
+  Expr(2)->SetText("3");
+  form->EvaluateRow(1);
+  Expr(1)->SetText("@m2");
+  Expr(2)->SetText("5");
+  Answer(4)->SetText("keep");
+  QTest::mouseClick(TQtAccess::Widget(form->bReCalc), Qt::LeftButton);
+  EXPECT_EQ(Answer(1)->Text(), "3");
+  EXPECT_EQ(Answer(2)->Text(), "5");
+  EXPECT_EQ(Answer(4)->Text(), "keep");  // empty expression: skipped
+  form->bReCalc->Click();
+  EXPECT_EQ(Answer(1)->Text(), "5");
+}
+
+TEST_F(HistFormTest, HexSwitchRedrawsEveryNonEmptyAnswerFromItsSlot) {
+  EnterRow(1, "255");
+  EnterRow(2, "0-1");
+  EnterRow(3, "2.75");
+  EnterRow(1, "2*(");  // row 1 shows Error, its slot keeps 255
+  ASSERT_EQ(Answer(1)->Text(), "Error");
+
+  ClickHex();
+  EXPECT_TRUE(form->ckHexStat->Checked());
+  EXPECT_EQ(Answer(1)->Text(), "000000FF");
+  EXPECT_EQ(Answer(2)->Text(), "FFFFFFFF");
+  EXPECT_EQ(Answer(3)->Text(), "00000002");
+  EXPECT_EQ(Answer(4)->Text(), "");
+  EXPECT_EQ(Slot(3), 2.75);  // the slot keeps the rounded value, not 2
+
+  EnterRow(4, "16");
+  EXPECT_EQ(Answer(4)->Text(), "00000010");
+
+  ClickHex();
+  EXPECT_EQ(Answer(1)->Text(), "255");
+  EXPECT_EQ(Answer(2)->Text(), "-1");
+  EXPECT_EQ(Answer(3)->Text(), "2.75");
+  EXPECT_EQ(Answer(4)->Text(), "16");
+  EXPECT_EQ(Answer(5)->Text(), "");
+}
+
+TEST_F(HistFormTest, AngleMenuItemsAreOneRadioGroup) {
+  std::string radian;  // sin(90) in radians
+  double value = std::sin(90.0);
+  form->FormatDecimal(radian, value);
+  struct Case {
+    TMenuItem *THistForm::*item;
+    bool radian;
+    std::string answer;  // of sin(90)
+  };
+  const Case cases[] = {
+      {&THistForm::iSankRagian, true, radian},
+      {&THistForm::iSankRagian, true, radian},  // chosen again: unchanged
+      {&THistForm::iSankKakudo, false, "1"},
+      {&THistForm::iSankKakudo, false, "1"},
+      {&THistForm::iSankRagian, true, radian},
+  };
+  int row = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(row);
+    TQtAccess::Action(form->*c.item)->trigger();
+    EXPECT_EQ(form->iSankRagian->Checked(), c.radian);
+    EXPECT_EQ(form->iSankKakudo->Checked(), !c.radian);
+    EXPECT_EQ(TQtAccess::Action(form->iSankRagian)->isChecked(), c.radian);
+    EXPECT_EQ(TQtAccess::Action(form->iSankKakudo)->isChecked(), !c.radian);
+    EXPECT_EQ(RadianMode != 0, c.radian);
+    EnterRow(row, "sin(90)");
+    EXPECT_EQ(Answer(row)->Text(), c.answer);
+    ++row;
+  }
+  EXPECT_EQ(Answer(3)->Text(), "1");  // answers are not recalculated
+}
+
+TEST_F(HistFormTest, ConversionBoxItemTogglesItsMark) {
+  QAction *action = TQtAccess::Action(form->iChangBox);
+  action->trigger();
+  EXPECT_TRUE(form->iChangBox->Checked());
+  EXPECT_TRUE(action->isChecked());
+  action->trigger();
+  EXPECT_FALSE(form->iChangBox->Checked());
+  EXPECT_FALSE(action->isChecked());
+}
+
+TEST_F(HistFormTest, FaultBoxLeavesTheRowAsItWas) {
+  EnterRow(10, "7");  // shifts: row 9 shows 7
+  Expr(10)->SetFocus();
+  TypeInto(form, "1");
+  form->EvaluateRow(9);  // row 10: "1", answer 1
+  ASSERT_EQ(Answer(10)->Text(), "1");
+
+  BoxAnswerer answer;
+  Expr(10)->SetFocus();
+  TypeInto(form, "1/0");
+  PressIn(form, Qt::Key_Return);
+  ASSERT_EQ(answer.seen.size(), 1u);
+  EXPECT_EQ(answer.seen[0].text, "0 による浮動小数点数除算.");
+  EXPECT_EQ(answer.seen[0].caption, Application->Title());
+  EXPECT_EQ(answer.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"OK"}));
+  EXPECT_TRUE(answer.seen[0].owned);
+  // Not shifted, the answer and slot kept, the focus still in row 10.
+  EXPECT_EQ(Expr(10)->Text(), "1/0");
+  EXPECT_EQ(Answer(10)->Text(), "1");
+  EXPECT_EQ(Expr(9)->Text(), "7");
+  EXPECT_EQ(Slot(10), 1.0);
+  EXPECT_EQ(FocusedRow(), 10);
+
+  // The window goes on working.
+  Expr(10)->SetFocus();
+  TypeInto(form, "1/2");
+  PressIn(form, Qt::Key_Return);
+  EXPECT_EQ(Expr(9)->Text(), "1/2");
+  EXPECT_EQ(Answer(9)->Text(), "0.5");
+}
+
+TEST_F(HistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
+  struct Case {
+    const char *expression;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"log(0)", {"log10: SING error", "'-INF' は浮動小数点数ではありません."}},
+      {"asin(2)*0", {"asin: DOMAIN error", "'NAN' は浮動小数点数ではありません."}},
+      {"0^0", {"pow: DOMAIN error"}},
+      {"1e400", {"'INF' は浮動小数点数ではありません."}},
+  };
+  const std::string exeFile = Application->ExeName().substr(Application->ExeName().rfind('/') + 1);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expression);
+    BoxAnswerer answer;
+    Answer(3)->SetText("old");
+    EnterRow(3, c.expression);
+    ASSERT_EQ(answer.seen.size(), c.texts.size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(answer.seen[i].text, c.texts[i]);
+      EXPECT_EQ(answer.seen[i].icon, QMessageBox::Critical);
+      EXPECT_EQ(answer.seen[i].buttons, (std::vector<std::string>{"OK"}));
+    }
+    const bool reportOnly = c.texts.size() == 1 && c.texts[0].find("error") != std::string::npos;
+    if (c.texts[0].find(": ") != std::string::npos) {
+      EXPECT_EQ(answer.seen[0].caption, exeFile);  // the report box
+      EXPECT_FALSE(answer.seen[0].owned);
+    }
+    if (reportOnly) {
+      EXPECT_EQ(Answer(3)->Text(), "1");
+      EXPECT_EQ(FocusedRow(), 4);
+    } else {
+      EXPECT_EQ(answer.seen.back().caption, Application->Title());
+      EXPECT_EQ(Answer(3)->Text(), "old");
+      EXPECT_EQ(FocusedRow(), 3);
+    }
+  }
+}
+
+TEST_F(HistFormTest, RecalculationStopsAtTheFaultingRow) {
+  Expr(1)->SetText("1");
+  Expr(2)->SetText("1/0");
+  Expr(3)->SetText("3");
+  BoxAnswerer answer;
+  form->bReCalc->Click();
+  ASSERT_EQ(answer.seen.size(), 1u);
+  EXPECT_EQ(Answer(1)->Text(), "1");
+  EXPECT_EQ(Answer(2)->Text(), "");
+  EXPECT_EQ(Answer(3)->Text(), "");
+}
+
+TEST_F(HistFormTest, ExpressionEditsHoldThirtyCharactersTypedOrPasted) {
+  const std::string forty(40, '1');
+  Expr(1)->SetFocus();
+  TypeInto(form, forty.c_str());
+  EXPECT_EQ(Expr(1)->Text(), std::string(30, '1'));
+
+  QApplication::clipboard()->setText(QString::fromStdString(std::string(35, '2')));
+  Expr(2)->SetFocus();
+  PressIn(form, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Expr(2)->Text(), std::string(30, '2'));
+}
+
+TEST_F(HistFormTest, InputMethodTextIsNotEvaluatedUntilEnterAndThenGivesError) {
+  Expr(1)->SetFocus();
+  QWidget *edit = FocusIn(form);
+  QInputMethodEvent composing(QStringLiteral("いち"), {});
+  QApplication::sendEvent(edit, &composing);
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("１＋あ"));
+  QApplication::sendEvent(edit, &commit);  // the Enter that confirms it
+  EXPECT_EQ(Expr(1)->Text(), "１＋あ");
+  EXPECT_EQ(Answer(1)->Text(), "");
+  EXPECT_EQ(FocusedRow(), 1);
+
+  PressIn(form, Qt::Key_Return);
+  EXPECT_EQ(Answer(1)->Text(), "Error");
+  EXPECT_EQ(FocusedRow(), 2);
+}
+
+TEST_F(HistFormTest, KeysInAnAnswerEditDoNothing) {
+  EnterRow(1, "12");
+  QWidget *answer = TQtAccess::Widget(Answer(1));
+  QTest::mouseClick(answer, Qt::LeftButton);
+  ASSERT_EQ(FocusIn(form), answer);
+  QTest::keyClicks(answer, "34");
+  QTest::keyClick(answer, Qt::Key_Return);
+  QTest::keyClick(answer, Qt::Key_Up);
+  EXPECT_EQ(Answer(1)->Text(), "12");
+  EXPECT_EQ(FocusIn(form), answer);
+}
+
+TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {
+  double value = 7.0;
+  EXPECT_EQ(form->GetStoredResult(value, -1), 1);
+  EXPECT_EQ(form->GetStoredResult(value, 10), 1);
+  EXPECT_EQ(value, 7.0);
+  form->EvaluateRow(-1);
+  form->EvaluateRow(10);  // ignored
+  EXPECT_EQ(form->GetStoredResult(value, 9), 0);
+  EXPECT_EQ(value, 0.0);
+}
+
+}  // namespace
