@@ -80,10 +80,8 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   QWidget *owner = nullptr;
   if (owned) {
     owner = previous;
-    if (owner == nullptr && Application->MainForm() != nullptr) {
-      QWidget *main = TQtAccess::Window(Application->MainForm());
-      if (main->isVisible()) owner = main;
-    }
+    if (owner == nullptr && Application->MainForm() != nullptr && Application->MainForm()->Visible())
+      owner = TQtAccess::Window(Application->MainForm());
   }
   QMessageBox box(owner);
   box.setWindowModality(Qt::ApplicationModal);

@@ -128,35 +128,55 @@ TComponent *TComponent::FindComponent(const std::string &name) const {
 
 // --- TControl ---------------------------------------------------------------------
 
+void TControl::Impl::Realize(QWidget *client, const QFont &formFont) {
+  if (widget) return;
+  QWidget *w = Create();
+  widget = w;
+  w->setParent(client);
+  w->setFont(font ? MakeFont(*font, formFont) : formFont);
+  w->setGeometry(bounds);
+  w->setEnabled(enabled);
+  if (focusable) w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  else w->setFocusPolicy(Qt::NoFocus);
+  w->setVisible(visible);
+}
+
 TControl::TControl(TForm *form, std::unique_ptr<Impl> impl)
     : TComponent(form), form_(form), impl_(std::move(impl)) {
-  impl_->widget->setParent(form->impl_->client);
-  impl_->widget->setFont(form->impl_->window->font());
-  impl_->widget->show();  // visible inside its form once the form is shown
   form->impl_->controls.push_back(this);
+  if (form->impl_->Realized()) impl_->Realize(form->impl_->client, form->impl_->window->font());
 }
 
 TControl::~TControl() {
   if (form_ != nullptr && form_->impl_ != nullptr) {
     auto &list = form_->impl_->controls;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (form_->impl_->pendingFocus == this) form_->impl_->pendingFocus = nullptr;
   }
   if (impl_->widget) delete impl_->widget.data();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  impl_->widget->setGeometry(left, top, width, height);
+  impl_->bounds = QRect(left, top, width, height);
+  if (impl_->widget) impl_->widget->setGeometry(impl_->bounds);
 }
-int TControl::Left() const { return impl_->widget->x(); }
-int TControl::Top() const { return impl_->widget->y(); }
-int TControl::Width() const { return impl_->widget->width(); }
-int TControl::Height() const { return impl_->widget->height(); }
-bool TControl::Visible() const { return !impl_->widget->isHidden(); }
-void TControl::SetVisible(bool visible) { impl_->widget->setVisible(visible); }
-bool TControl::Enabled() const { return impl_->widget->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { impl_->widget->setEnabled(enabled); }
+int TControl::Left() const { return impl_->widget ? impl_->widget->x() : impl_->bounds.x(); }
+int TControl::Top() const { return impl_->widget ? impl_->widget->y() : impl_->bounds.y(); }
+int TControl::Width() const { return impl_->widget ? impl_->widget->width() : impl_->bounds.width(); }
+int TControl::Height() const { return impl_->widget ? impl_->widget->height() : impl_->bounds.height(); }
+bool TControl::Visible() const { return impl_->visible; }
+void TControl::SetVisible(bool visible) {
+  impl_->visible = visible;
+  if (impl_->widget) impl_->widget->setVisible(visible);
+}
+bool TControl::Enabled() const { return impl_->enabled; }
+void TControl::SetEnabled(bool enabled) {
+  impl_->enabled = enabled;
+  if (impl_->widget) impl_->widget->setEnabled(enabled);
+}
 void TControl::SetFont(const TFontSpec &font) {
-  impl_->widget->setFont(MakeFont(font, impl_->widget->font()));
+  impl_->font = font;
+  if (impl_->widget) impl_->widget->setFont(MakeFont(font, impl_->widget->font()));
 }
 int TControl::TabOrder() const { return impl_->tabOrder; }
 void TControl::SetTabOrder(int order) {
@@ -166,24 +186,93 @@ void TControl::SetTabOrder(int order) {
 bool TControl::TabStop() const { return impl_->tabStop; }
 void TControl::SetTabStop(bool tabStop) {
   impl_->tabStop = tabStop;
-  if (impl_->widget->focusPolicy() != Qt::NoFocus)
+  if (impl_->widget && impl_->focusable)
     impl_->widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   form_->impl_->ApplyTabOrder();
 }
 void TControl::SetFocus() {
+  if (!impl_->widget) {
+    form_->impl_->pendingFocus = this;  // taken when the form is created
+    return;
+  }
   impl_->widget->setFocus(Qt::TabFocusReason);
   // An edit that is entered selects its whole text, so typing replaces it.
   if (auto *edit = qobject_cast<QLineEdit *>(impl_->widget.data())) edit->selectAll();
 }
-bool TControl::Focused() const { return impl_->widget->hasFocus(); }
+bool TControl::Focused() const { return impl_->widget && impl_->widget->hasFocus(); }
 
 // --- TEdit ---------------------------------------------------------------------------
 
 namespace {
-QLineEdit *LineEdit(TControl::Impl *impl) { return static_cast<QLineEdit *>(impl->widget.data()); }
-QLabel *Label(TControl::Impl *impl) { return static_cast<QLabel *>(impl->widget.data()); }
-QPushButton *PushButton(TControl::Impl *impl) { return static_cast<QPushButton *>(impl->widget.data()); }
-QCheckBox *CheckBox(TControl::Impl *impl) { return static_cast<QCheckBox *>(impl->widget.data()); }
+
+struct EditImpl : TControl::Impl {
+  explicit EditImpl(TEdit *e) : edit(e) { tabStop = true; }
+  QWidget *Create() override {
+    auto *w = new EditWidget(edit);
+    w->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
+    w->setText(ToQt(text));
+    w->setReadOnly(readOnly);
+    return w;
+  }
+  QLineEdit *Widget() const { return static_cast<QLineEdit *>(widget.data()); }
+  TEdit *edit;
+  std::string text;
+  int maxLength = 0;
+  bool readOnly = false;
+};
+
+struct LabelImpl : TControl::Impl {
+  LabelImpl() { focusable = false; }
+  QWidget *Create() override {
+    auto *w = new QLabel;
+    w->setTextFormat(Qt::PlainText);
+    w->setText(ToQt(caption));
+    w->setAlignment(alignment);
+    return w;
+  }
+  QLabel *Widget() const { return static_cast<QLabel *>(widget.data()); }
+  std::string caption;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+struct ButtonImpl : TControl::Impl {
+  explicit ButtonImpl(TButton *b) : button(b) { tabStop = true; }
+  QWidget *Create() override {
+    auto *w = new QPushButton(ToQt(caption));
+    w->setAutoDefault(false);
+    TButton *self = button;
+    QObject::connect(w, &QPushButton::clicked, [self] {
+      if (self->OnClick) RunGuarded(self, [self] { self->OnClick(self); });
+    });
+    return w;
+  }
+  QPushButton *Widget() const { return static_cast<QPushButton *>(widget.data()); }
+  TButton *button;
+  std::string caption;
+};
+
+struct CheckBoxImpl : TControl::Impl {
+  explicit CheckBoxImpl(TCheckBox *b) : box(b) { tabStop = true; }
+  QWidget *Create() override {
+    auto *w = new QCheckBox(ToQt(caption));
+    w->setChecked(checked);
+    TCheckBox *self = box;
+    QObject::connect(w, &QCheckBox::clicked, [self] {
+      if (self->OnClick) RunGuarded(self, [self] { self->OnClick(self); });
+    });
+    return w;
+  }
+  QCheckBox *Widget() const { return static_cast<QCheckBox *>(widget.data()); }
+  TCheckBox *box;
+  std::string caption;
+  bool checked = false;
+};
+
+template <class I>
+I *As(TControl::Impl *impl) {
+  return static_cast<I *>(impl);
+}
+
 }  // namespace
 
 void EditWidget::keyPressEvent(QKeyEvent *event) {
@@ -216,71 +305,106 @@ void EditWidget::keyPressEvent(QKeyEvent *event) {
   QLineEdit::keyPressEvent(event);
 }
 
-TEdit::TEdit(TForm *form) : TControl(form, std::make_unique<Impl>(new EditWidget(this, nullptr))) {
-  impl()->tabStop = true;
-  impl()->widget->setFocusPolicy(Qt::StrongFocus);
-}
+TEdit::TEdit(TForm *form) : TControl(form, std::make_unique<EditImpl>(this)) {}
 
-std::string TEdit::Text() const { return FromQt(LineEdit(impl())->text()); }
-void TEdit::SetText(const std::string &text) { LineEdit(impl())->setText(ToQt(text)); }
+std::string TEdit::Text() const {
+  auto *i = As<EditImpl>(impl());
+  return i->widget ? FromQt(i->Widget()->text()) : i->text;
+}
+void TEdit::SetText(const std::string &text) {
+  auto *i = As<EditImpl>(impl());
+  i->text = text;
+  if (i->widget) i->Widget()->setText(ToQt(text));
+}
 std::string TEdit::AnsiText() const { return Utf8ToAnsi(Text()); }
 void TEdit::SetAnsiText(const std::string &bytes) { SetText(AnsiToUtf8(bytes)); }
-int TEdit::MaxLength() const {
-  int m = LineEdit(impl())->maxLength();
-  return m >= 32767 ? 0 : m;
+int TEdit::MaxLength() const { return As<EditImpl>(impl())->maxLength; }
+void TEdit::SetMaxLength(int length) {
+  auto *i = As<EditImpl>(impl());
+  i->maxLength = length < 0 ? 0 : length;
+  if (i->widget) i->Widget()->setMaxLength(i->maxLength == 0 ? 32767 : i->maxLength);
 }
-void TEdit::SetMaxLength(int length) { LineEdit(impl())->setMaxLength(length <= 0 ? 32767 : length); }
-bool TEdit::ReadOnly() const { return LineEdit(impl())->isReadOnly(); }
-void TEdit::SetReadOnly(bool readOnly) { LineEdit(impl())->setReadOnly(readOnly); }
-void TEdit::SelectAll() { LineEdit(impl())->selectAll(); }
+bool TEdit::ReadOnly() const { return As<EditImpl>(impl())->readOnly; }
+void TEdit::SetReadOnly(bool readOnly) {
+  auto *i = As<EditImpl>(impl());
+  i->readOnly = readOnly;
+  if (i->widget) i->Widget()->setReadOnly(readOnly);
+}
+void TEdit::SelectAll() {
+  auto *i = As<EditImpl>(impl());
+  if (i->widget) i->Widget()->selectAll();
+}
 
 // --- TLabel ----------------------------------------------------------------------------
 
-TLabel::TLabel(TForm *form) : TControl(form, std::make_unique<Impl>(new QLabel)) {
-  impl()->widget->setFocusPolicy(Qt::NoFocus);
-  Label(impl())->setTextFormat(Qt::PlainText);
+TLabel::TLabel(TForm *form) : TControl(form, std::make_unique<LabelImpl>()) {}
+std::string TLabel::Caption() const { return As<LabelImpl>(impl())->caption; }
+void TLabel::SetCaption(const std::string &caption) {
+  auto *i = As<LabelImpl>(impl());
+  i->caption = caption;
+  if (i->widget) i->Widget()->setText(ToQt(caption));
 }
-std::string TLabel::Caption() const { return FromQt(Label(impl())->text()); }
-void TLabel::SetCaption(const std::string &caption) { Label(impl())->setText(ToQt(caption)); }
 void TLabel::SetAlignment(TAlignment alignment, TTextLayout layout) {
+  auto *i = As<LabelImpl>(impl());
   Qt::Alignment a = alignment == taCenter ? Qt::AlignHCenter
                     : alignment == taRightJustify ? Qt::AlignRight
                                                   : Qt::AlignLeft;
   a |= layout == tlCenter ? Qt::AlignVCenter : layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-  Label(impl())->setAlignment(a);
+  i->alignment = a;
+  if (i->widget) i->Widget()->setAlignment(a);
 }
 void TLabel::SetAutoSize(bool autoSize) {
-  if (autoSize) Label(impl())->adjustSize();
+  auto *i = As<LabelImpl>(impl());
+  if (autoSize && i->widget) {
+    i->Widget()->adjustSize();
+    i->bounds = i->widget->geometry();
+  }
 }
 
 // --- TButton -----------------------------------------------------------------------------
 
-TButton::TButton(TForm *form) : TControl(form, std::make_unique<Impl>(new QPushButton)) {
-  impl()->tabStop = true;
-  impl()->widget->setFocusPolicy(Qt::StrongFocus);
-  PushButton(impl())->setAutoDefault(false);
-  QObject::connect(PushButton(impl()), &QPushButton::clicked, [this] {
-    if (OnClick) RunGuarded(this, [this] { OnClick(this); });
-  });
+TButton::TButton(TForm *form) : TControl(form, std::make_unique<ButtonImpl>(this)) {}
+std::string TButton::Caption() const { return As<ButtonImpl>(impl())->caption; }
+void TButton::SetCaption(const std::string &caption) {
+  auto *i = As<ButtonImpl>(impl());
+  i->caption = caption;
+  if (i->widget) i->Widget()->setText(ToQt(caption));
 }
-std::string TButton::Caption() const { return FromQt(PushButton(impl())->text()); }
-void TButton::SetCaption(const std::string &caption) { PushButton(impl())->setText(ToQt(caption)); }
-void TButton::Click() { PushButton(impl())->click(); }
+void TButton::Click() {
+  auto *i = As<ButtonImpl>(impl());
+  if (i->widget)
+    i->Widget()->click();
+  else if (OnClick)
+    RunGuarded(this, [this] { OnClick(this); });
+}
 
 // --- TCheckBox ---------------------------------------------------------------------------
 
-TCheckBox::TCheckBox(TForm *form) : TControl(form, std::make_unique<Impl>(new QCheckBox)) {
-  impl()->tabStop = true;
-  impl()->widget->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(CheckBox(impl()), &QCheckBox::clicked, [this] {
-    if (OnClick) RunGuarded(this, [this] { OnClick(this); });
-  });
+TCheckBox::TCheckBox(TForm *form) : TControl(form, std::make_unique<CheckBoxImpl>(this)) {}
+std::string TCheckBox::Caption() const { return As<CheckBoxImpl>(impl())->caption; }
+void TCheckBox::SetCaption(const std::string &caption) {
+  auto *i = As<CheckBoxImpl>(impl());
+  i->caption = caption;
+  if (i->widget) i->Widget()->setText(ToQt(caption));
 }
-std::string TCheckBox::Caption() const { return FromQt(CheckBox(impl())->text()); }
-void TCheckBox::SetCaption(const std::string &caption) { CheckBox(impl())->setText(ToQt(caption)); }
-bool TCheckBox::Checked() const { return CheckBox(impl())->isChecked(); }
-void TCheckBox::SetChecked(bool checked) { CheckBox(impl())->setChecked(checked); }
-void TCheckBox::Click() { CheckBox(impl())->click(); }
+bool TCheckBox::Checked() const {
+  auto *i = As<CheckBoxImpl>(impl());
+  return i->widget ? i->Widget()->isChecked() : i->checked;
+}
+void TCheckBox::SetChecked(bool checked) {
+  auto *i = As<CheckBoxImpl>(impl());
+  i->checked = checked;
+  if (i->widget) i->Widget()->setChecked(checked);
+}
+void TCheckBox::Click() {
+  auto *i = As<CheckBoxImpl>(impl());
+  if (i->widget) {
+    i->Widget()->click();
+  } else {
+    i->checked = !i->checked;
+    if (OnClick) RunGuarded(this, [this] { OnClick(this); });
+  }
+}
 
 // --- menus --------------------------------------------------------------------------------
 
@@ -292,7 +416,7 @@ void TMenuItem::Impl::SyncAction() {
   if (radio && parent != nullptr) {
     auto &slot = parent->impl_->groups[groupIndex];
     if (!slot) {
-      slot = new QActionGroup(window);
+      slot = new QActionGroup(TQtAccess::Window(form));
       slot->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     }
     wanted = slot;
@@ -300,24 +424,40 @@ void TMenuItem::Impl::SyncAction() {
   if (action->actionGroup() != wanted) action->setActionGroup(wanted);
   action->setCheckable(radio || checked);
   action->setChecked(checked);
+  if (menu) menu->setTitle(ToQt(caption));
+}
+
+void TMenuItem::Impl::Realize() {
+  if (form == nullptr || !form->impl_->Realized()) return;
+  QWidget *window = form->impl_->window;
+  if (!root && !action && parent != nullptr) {
+    action = new QAction(window);
+    TMenuItem *item = self;
+    QObject::connect(action.data(), &QAction::triggered, [item] {
+      // Choosing an item does not move its check mark: the handler decides.
+      if (item->impl_->parent != nullptr)
+        for (TMenuItem *sibling : item->impl_->parent->impl_->items) sibling->impl_->SyncAction();
+      if (item->OnClick) RunGuarded(item, [item] { item->OnClick(item); });
+    });
+    if (!items.empty()) {
+      menu = new QMenu(window);
+      action->setMenu(menu.data());
+    }
+    Impl *p = parent->impl_.get();
+    if (p->root)
+      form->impl_->menuBar->addAction(action);
+    else if (p->menu)
+      p->menu->addAction(action);
+    SyncAction();
+  }
+  if (root || action)
+    for (TMenuItem *child : items) child->impl_->Realize();
 }
 
 TMenuItem::TMenuItem(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
   impl_->self = this;
-  TForm *form = dynamic_cast<TForm *>(Owner);
-  if (form == nullptr) {
-    for (TComponent *c = Owner; c != nullptr && form == nullptr; c = c->Owner())
-      form = dynamic_cast<TForm *>(c);
-  }
-  impl_->window = form != nullptr ? form->impl_->window.data() : nullptr;
-  impl_->action = new QAction(impl_->window);
-  QObject::connect(impl_->action.data(), &QAction::triggered, [this] {
-    // Choosing an item does not move its check mark: the handler decides.
-    impl_->SyncAction();
-    if (impl_->parent != nullptr)
-      for (TMenuItem *sibling : impl_->parent->impl_->items) sibling->impl_->SyncAction();
-    if (OnClick) RunGuarded(this, [this] { OnClick(this); });
-  });
+  for (TComponent *c = Owner; c != nullptr && impl_->form == nullptr; c = c->Owner())
+    impl_->form = dynamic_cast<TForm *>(c);
 }
 
 TMenuItem::~TMenuItem() {
@@ -334,7 +474,6 @@ std::string TMenuItem::Caption() const { return impl_->caption; }
 void TMenuItem::SetCaption(const std::string &caption) {
   impl_->caption = caption;
   impl_->SyncAction();
-  if (impl_->menu) impl_->menu->setTitle(ToQt(caption));
 }
 bool TMenuItem::Checked() const { return impl_->checked; }
 void TMenuItem::SetChecked(bool checked) {
@@ -369,45 +508,54 @@ void TMenuItem::SetEnabled(bool enabled) {
 void TMenuItem::Add(TMenuItem *item) {
   item->impl_->parent = this;
   impl_->items.push_back(item);
-  if (impl_->bar != nullptr) {
-    impl_->bar->addAction(item->impl_->action);
-  } else {
-    if (!impl_->menu) {
-      impl_->menu = new QMenu(impl_->window);
-      impl_->menu->setTitle(ToQt(impl_->caption));
-      if (impl_->action) impl_->action->setMenu(impl_->menu.data());
-    }
-    impl_->menu->addAction(item->impl_->action);
+  if (impl_->action && !impl_->menu) {  // a command becomes a menu
+    impl_->menu = new QMenu(TQtAccess::Window(impl_->form));
+    impl_->action->setMenu(impl_->menu.data());
+    impl_->SyncAction();
   }
-  item->impl_->SyncAction();
+  if (impl_->root || impl_->action) item->impl_->Realize();
 }
 
 int TMenuItem::Count() const { return static_cast<int>(impl_->items.size()); }
 TMenuItem *TMenuItem::Items(int index) const { return impl_->items.at(static_cast<std::size_t>(index)); }
 TMenuItem *TMenuItem::Parent() const { return impl_->parent; }
 void TMenuItem::Click() {
-  if (impl_->action) impl_->action->trigger();
+  if (impl_->action)
+    impl_->action->trigger();
+  else if (OnClick)
+    RunGuarded(this, [this] { OnClick(this); });
 }
 
 TMainMenu::TMainMenu(TForm *form) : TComponent(form) {
-  TForm::Impl *f = form->impl_.get();
-  if (f->menuBar == nullptr) {
-    f->menuBar = new QMenuBar(f->window);
-    f->ApplySize();
-  }
   root_ = new TMenuItem(this);
-  if (root_->impl_->action) delete root_->impl_->action.data();
-  root_->impl_->bar = f->menuBar;
+  root_->impl_->root = true;
   form->menu_ = this;
+  if (form->impl_->Realized() && form->impl_->menuBar == nullptr) {
+    form->impl_->menuBar = new QMenuBar(form->impl_->window);
+    form->impl_->ApplySize();
+  }
 }
 
 TMainMenu::~TMainMenu() = default;
 
 // --- access for the layer and its tests ------------------------------------------------
 
-QWidget *TQtAccess::Widget(TControl *control) { return control->impl_->widget.data(); }
-QLineEdit *TQtAccess::Edit(TEdit *edit) { return LineEdit(edit->impl_.get()); }
-QWidget *TQtAccess::Window(TForm *form) { return form->impl_->window.data(); }
-QMenuBar *TQtAccess::MenuBar(TForm *form) { return form->impl_->menuBar; }
-QAction *TQtAccess::Action(TMenuItem *item) { return item->impl_->action.data(); }
-QMenu *TQtAccess::Menu(TMenuItem *item) { return item->impl_->menu.data(); }
+QWidget *TQtAccess::Widget(TControl *control) {
+  TQtAccess::Window(control->Form());
+  return control->impl_->widget.data();
+}
+QLineEdit *TQtAccess::Edit(TEdit *edit) { return static_cast<QLineEdit *>(Widget(edit)); }
+QWidget *TQtAccess::Window(TForm *form) { return form->impl_->Realize(); }
+QMenuBar *TQtAccess::MenuBar(TForm *form) {
+  Window(form);
+  return form->impl_->menuBar;
+}
+QAction *TQtAccess::Action(TMenuItem *item) {
+  if (item->impl_->form != nullptr) Window(item->impl_->form);
+  return item->impl_->action.data();
+}
+QMenu *TQtAccess::Menu(TMenuItem *item) {
+  Action(item);
+  return item->impl_->menu.data();
+}
+void TQtAccess::RealizeMenu(TMainMenu *menu) { menu->root_->impl_->Realize(); }

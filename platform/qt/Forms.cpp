@@ -1,5 +1,6 @@
 // Forms on Qt: a top-level widget with an optional menu bar and a client
-// area in which the controls sit at fixed pixel positions.
+// area in which the controls sit at fixed pixel positions. The widgets are
+// created when the form is first shown (see QtImpl.h).
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -13,52 +14,69 @@ void FormWindow::closeEvent(QCloseEvent *event) {
   if (Application != nullptr && Application->MainForm() == form_) QCoreApplication::quit();
 }
 
+namespace {
+int TabKey(const TControl *c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); }
+}  // namespace
+
+FormWindow *TForm::Impl::Realize() {
+  if (window) return window;
+  window = new FormWindow(self);
+  window->setWindowFlags(flags);
+  if (font) window->setFont(MakeFont(*font, window->font()));
+  window->setWindowTitle(ToQt(caption));
+  auto *layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client = new QWidget(window);
+  layout->addWidget(client);
+  const QFont formFont = window->font();
+  for (TControl *c : controls) TQtAccess::Impl(c)->Realize(client, formFont);
+  if (self->Menu() != nullptr) {
+    menuBar = new QMenuBar(window);
+    TQtAccess::RealizeMenu(self->Menu());
+  }
+  ApplyTabOrder();
+  ApplySize();
+  if (positioned) window->move(left, top);
+  if (pendingFocus != nullptr) {
+    TControl *c = pendingFocus;
+    pendingFocus = nullptr;
+    c->SetFocus();
+  }
+  return window;
+}
+
 void TForm::Impl::ApplySize() {
   if (!window) return;
   auto *layout = static_cast<QVBoxLayout *>(window->layout());
   if (menuBar != nullptr && layout->menuBar() != menuBar) layout->setMenuBar(menuBar);
   const int barHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
-  client->setMinimumSize(0, 0);
-  if (fixedSize) {
+  if (fixedSize)
     window->setFixedSize(clientWidth, clientHeight + barHeight);
-  } else {
+  else
     window->resize(clientWidth, clientHeight + barHeight);
-  }
 }
 
 void TForm::Impl::ApplyTabOrder() {
+  if (!window) return;
   std::vector<TControl *> order;
   for (TControl *c : controls)
     if (c->TabStop()) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [](TControl *a, TControl *b) {
-    int ta = a->TabOrder() < 0 ? 1 << 30 : a->TabOrder();
-    int tb = b->TabOrder() < 0 ? 1 << 30 : b->TabOrder();
-    return ta < tb;
-  });
+  std::stable_sort(order.begin(), order.end(), [](TControl *a, TControl *b) { return TabKey(a) < TabKey(b); });
   for (std::size_t i = 1; i < order.size(); ++i)
-    QWidget::setTabOrder(TQtAccess::Widget(order[i - 1]), TQtAccess::Widget(order[i]));
+    QWidget::setTabOrder(TQtAccess::Impl(order[i - 1])->widget, TQtAccess::Impl(order[i])->widget);
 }
 
 TControl *TForm::Impl::FirstTabControl() const {
   TControl *best = nullptr;
   for (TControl *c : controls) {
     if (!c->TabStop() || !c->Enabled() || !c->Visible()) continue;
-    int t = c->TabOrder() < 0 ? 1 << 30 : c->TabOrder();
-    int bt = best == nullptr ? 0 : (best->TabOrder() < 0 ? 1 << 30 : best->TabOrder());
-    if (best == nullptr || t < bt) best = c;
+    if (best == nullptr || TabKey(c) < TabKey(best)) best = c;
   }
   return best;
 }
 
-TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
-  impl_->window = new FormWindow(this);
-  impl_->window->setAttribute(Qt::WA_DeleteOnClose, false);
-  auto *layout = new QVBoxLayout(impl_->window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  impl_->client = new QWidget(impl_->window);
-  layout->addWidget(impl_->client);
-}
+TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) { impl_->self = this; }
 
 TForm::~TForm() {
   if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
@@ -66,16 +84,24 @@ TForm::~TForm() {
   if (impl_->window) delete impl_->window.data();
 }
 
-std::string TForm::Caption() const { return FromQt(impl_->window->windowTitle()); }
-void TForm::SetCaption(const std::string &caption) { impl_->window->setWindowTitle(ToQt(caption)); }
-int TForm::Left() const { return impl_->window->x(); }
-int TForm::Top() const { return impl_->window->y(); }
-void TForm::SetPosition(int left, int top) { impl_->window->move(left, top); }
+std::string TForm::Caption() const { return impl_->caption; }
+void TForm::SetCaption(const std::string &caption) {
+  impl_->caption = caption;
+  if (impl_->window) impl_->window->setWindowTitle(ToQt(caption));
+}
+int TForm::Left() const { return impl_->window ? impl_->window->x() : impl_->left; }
+int TForm::Top() const { return impl_->window ? impl_->window->y() : impl_->top; }
+void TForm::SetPosition(int left, int top) {
+  impl_->left = left;
+  impl_->top = top;
+  impl_->positioned = true;
+  if (impl_->window) impl_->window->move(left, top);
+}
 int TForm::ClientWidth() const {
-  return impl_->window->isVisible() ? impl_->client->width() : impl_->clientWidth;
+  return impl_->window && impl_->window->isVisible() ? impl_->client->width() : impl_->clientWidth;
 }
 int TForm::ClientHeight() const {
-  return impl_->window->isVisible() ? impl_->client->height() : impl_->clientHeight;
+  return impl_->window && impl_->window->isVisible() ? impl_->client->height() : impl_->clientHeight;
 }
 void TForm::SetClientSize(int width, int height) {
   impl_->clientWidth = width;
@@ -84,26 +110,32 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::Show() {
-  const bool first = !impl_->window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  const bool first = !impl_->window || !impl_->window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  QWidget *w = impl_->Realize();
   if (first) {
     impl_->ApplySize();
-    if (impl_->window->focusWidget() == nullptr) {
+    if (w->focusWidget() == nullptr) {
       if (TControl *c = impl_->FirstTabControl()) c->SetFocus();
     }
   }
-  impl_->window->show();
-  impl_->window->raise();
-  impl_->window->activateWindow();
+  w->show();
+  w->raise();
+  w->activateWindow();
 }
 
-void TForm::Hide() { impl_->window->hide(); }
-bool TForm::Visible() const { return impl_->window->isVisible(); }
-void TForm::Close() { impl_->window->close(); }
+void TForm::Hide() {
+  if (impl_->window) impl_->window->hide();
+}
+bool TForm::Visible() const { return impl_->window && impl_->window->isVisible(); }
+void TForm::Close() {
+  if (impl_->window) impl_->window->close();
+}
 
 TControl *TForm::ActiveControl() const {
+  if (!impl_->window) return impl_->pendingFocus;
   QWidget *focus = impl_->window->focusWidget();
   for (TControl *c : impl_->controls)
-    if (TQtAccess::Widget(c) == focus) return c;
+    if (TQtAccess::Impl(c)->widget == focus) return c;
   return nullptr;
 }
 
@@ -133,22 +165,19 @@ Event MakeEvent(const TPublished &published, const char *name, TForm &form) {
 
 void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
   SetName(spec.Name);
-  QWidget *w = impl_->window;
-  w->setFont(MakeFont(spec.Font, w->font()));
+  impl_->font = spec.Font;
   SetCaption(spec.Caption);
 
-  Qt::WindowFlags flags = Qt::Window;
-  if (!(spec.BorderIcons & biSystemMenu)) {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  } else {
-    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (spec.BorderIcons & biSystemMenu) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (spec.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
     if (spec.BorderIcons & biMaximize && spec.BorderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
-    flags |= Qt::CustomizeWindowHint;
   }
   if (spec.FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-  w->setWindowFlags(flags);
+  impl_->flags = flags;
   impl_->fixedSize = spec.BorderStyle == bsSingle;
+  if (impl_->window) impl_->window->setWindowFlags(flags);
 
   for (const TControlSpec &c : spec.Controls) {
     TControl *control = nullptr;
@@ -193,12 +222,10 @@ void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
     if (c.Kind == kLabel) {
       static_cast<TLabel *>(control)->SetAutoSize(c.AutoSize);
     } else {
-      TQtAccess::Widget(control)->setFocusPolicy(c.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-      TQtAccess::Impl(control)->tabStop = c.TabStop;
-      TQtAccess::Impl(control)->tabOrder = c.TabOrder;
+      control->SetTabStop(c.TabStop);
+      control->SetTabOrder(c.TabOrder);
     }
   }
-  impl_->ApplyTabOrder();
 
   if (!spec.MenuItems.empty()) {
     auto *menu = new TMainMenu(this);
@@ -212,9 +239,9 @@ void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
       auto *item = new TMenuItem(this);
       item->SetName(m.Name);
       item->SetCaption(m.Caption);
-      parent->Add(item);
       item->SetGroupIndex(m.GroupIndex);
       item->SetRadioItem(m.RadioItem);
+      parent->Add(item);
       item->SetChecked(m.Checked);
       item->OnClick = MakeEvent<TNotifyEvent>(published, m.OnClick, *this);
     }

@@ -1,5 +1,6 @@
 // The Qt objects behind the platform layer's classes, for the layer itself
 // and for tests that drive the real widgets (key clicks, menus, boxes).
+// Asking for a form's widgets creates them if the form has not been shown.
 // Never include this from forms/ or app/.
 #pragma once
 
@@ -22,4 +23,6 @@ struct TQtAccess {
   // The action of a menu item (its QMenu hangs off action->menu()).
   static QAction *Action(TMenuItem *item);
   static QMenu *Menu(TMenuItem *item);
+  // Creates the Qt objects of a menu bar's items (used by the layer).
+  static void RealizeMenu(TMainMenu *menu);
 };

@@ -1,4 +1,9 @@
 // Private to platform/qt: the Qt objects behind the layer's classes.
+//
+// A form and its controls are plain objects until the form is first shown
+// (or a test asks for its widgets): only then are the Qt widgets created,
+// from the state that the objects kept. So a form costs next to nothing
+// before it appears on the screen.
 #pragma once
 
 #include <QAction>
@@ -11,9 +16,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/Application.h"
@@ -46,11 +53,19 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 TKeyChar KeyCharOf(int qtKey, const QString &text);
 
 struct TControl::Impl {
-  explicit Impl(QWidget *w) : widget(w) {}
   virtual ~Impl() = default;
+  // Creates the widget from the kept state (without parent, bounds, font).
+  virtual QWidget *Create() = 0;
+  void Realize(QWidget *client, const QFont &formFont);
+
   QPointer<QWidget> widget;
+  QRect bounds;
+  bool visible = true;
+  bool enabled = true;
+  std::optional<TFontSpec> font;
   int tabOrder = -1;
   bool tabStop = false;
+  bool focusable = true;  // labels take no focus
 };
 
 // The top-level window of a form: the menu bar above, the client area below.
@@ -66,13 +81,23 @@ private:
 };
 
 struct TForm::Impl {
-  QPointer<FormWindow> window;
+  TForm *self = nullptr;
+  QPointer<FormWindow> window;  // nullptr until the form is realized
   QWidget *client = nullptr;
   QMenuBar *menuBar = nullptr;
+
+  std::string caption;
+  int left = 0, top = 0;
+  bool positioned = false;
   int clientWidth = 0, clientHeight = 0;
+  std::optional<TFontSpec> font;
+  Qt::WindowFlags flags = Qt::Window;
   bool fixedSize = false;
+  TControl *pendingFocus = nullptr;
   std::vector<TControl *> controls;  // in creation order
 
+  bool Realized() const { return window != nullptr; }
+  FormWindow *Realize();
   void ApplySize();
   void ApplyTabOrder();
   TControl *FirstTabControl() const;
@@ -80,10 +105,10 @@ struct TForm::Impl {
 
 struct TMenuItem::Impl {
   TMenuItem *self = nullptr;
-  QPointer<QAction> action;    // nullptr for a menu bar's root
-  QPointer<QMenu> menu;        // created when the first sub-item is added
-  QMenuBar *bar = nullptr;     // set on a menu bar's root
-  QWidget *window = nullptr;   // parent of the Qt objects
+  TForm *form = nullptr;
+  bool root = false;           // the invisible root of a menu bar
+  QPointer<QAction> action;    // created when the form is realized
+  QPointer<QMenu> menu;        // for an item with sub-items
   TMenuItem *parent = nullptr;
   std::vector<TMenuItem *> items;
   std::map<int, QPointer<QActionGroup>> groups;
@@ -93,13 +118,16 @@ struct TMenuItem::Impl {
   bool enabled = true;
   std::string caption;
 
+  // Creates the Qt objects of this item and its sub-items (the form's
+  // window exists) and adds them to the parent's menu or the bar.
+  void Realize();
   void SyncAction();
 };
 
 // An edit's Qt widget: hands keys to the edit's handlers first.
 class EditWidget : public QLineEdit {
 public:
-  EditWidget(TEdit *edit, QWidget *parent) : QLineEdit(parent), edit_(edit) {}
+  explicit EditWidget(TEdit *edit) : edit_(edit) {}
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
