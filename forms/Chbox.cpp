@@ -1,0 +1,104 @@
+// The conversion box's logic: the three conversions and the character text.
+#include "forms/Chbox.h"
+
+#include <cstdint>
+#include <string>
+
+#include "forms/Rirekifm.h"
+#include "platform/NumText.h"
+
+TfmChangBox *fmChangBox = nullptr;
+
+namespace {
+
+// The low 32 bits of a value truncated toward zero; the values here are
+// integers that came from 32-bit ones, so the guard never cuts anything.
+std::int32_t Truncate32(double value) {
+  if (!(value > -9.2e18 && value < 9.2e18)) return 0;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(value)));
+}
+
+void SwallowCarriageReturn(TKeyChar &Key) {
+  if (Key == 13) Key = 0;
+}
+
+}  // namespace
+
+std::string CharacterText(std::int32_t a) {
+  if (a >= 1 && a <= 254) return std::string(1, static_cast<char>(a));
+  const auto bits = static_cast<std::uint32_t>(a);
+  const char low = static_cast<char>(bits & 0xFFu);
+  const char high = static_cast<char>((bits >> 8) & 0xFFu);
+  std::string text;
+  if (low == 0) return text;
+  text.push_back(low);
+  if (high != 0) text.push_back(high);
+  return text;
+}
+
+const TPublished &ChangBoxFormPublished() {
+  static const TPublished published = [] {
+    TPublished p;
+    p.Field("e10sin", &TfmChangBox::e10sin)
+        .Field("Label20", &TfmChangBox::Label20)
+        .Field("Label1", &TfmChangBox::Label1)
+        .Field("eHex", &TfmChangBox::eHex)
+        .Field("Label2", &TfmChangBox::Label2)
+        .Field("eAsci", &TfmChangBox::eAsci)
+        .Handler("e10sinKeyDown", &TfmChangBox::e10sinKeyDown)
+        .Handler("e10sinKeyPress", &TfmChangBox::e10sinKeyPress)
+        .Handler("eHexKeyDown", &TfmChangBox::eHexKeyDown)
+        .Handler("eHexKeyPress", &TfmChangBox::eHexKeyPress)
+        .Handler("eAsciKeyDown", &TfmChangBox::eAsciKeyDown)
+        .Handler("eAsciKeyPress", &TfmChangBox::eAsciKeyPress);
+    return p;
+  }();
+  return published;
+}
+
+TfmChangBox::TfmChangBox(TComponent *Owner) : TForm(Owner) {
+  LoadFromSpec(ChangBoxFormSpec(), ChangBoxFormPublished());
+}
+
+// Decimal to hexadecimal and character. An unreadable text raises
+// EConvertError before any field changes.
+void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
+  if (Key != VK_RETURN) return;
+  double value = StrToInt(e10sin->Text());
+  std::string text;
+  HistForm->FormatHex(text, value);
+  eHex->SetText(text);
+  eAsci->SetAnsiText(CharacterText(Truncate32(value)));
+}
+
+void TfmChangBox::e10sinKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn(Key); }
+
+// Hexadecimal to decimal and character; every text reads as some number.
+// The character follows the value that the decimal field shows.
+void TfmChangBox::eHexKeyDown(TObject *, WORD &Key, TShiftState) {
+  if (Key != VK_RETURN) return;
+  double value = HexTextToInt(eHex->AnsiText());
+  std::string text;
+  HistForm->FormatDecimal(text, value);
+  e10sin->SetText(text);
+  eAsci->SetAnsiText(CharacterText(Truncate32(value)));
+}
+
+void TfmChangBox::eHexKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn(Key); }
+
+// Character to decimal and hexadecimal: the first two bytes of the field,
+// low byte first, a missing byte counting as 0. The field keeps its text.
+void TfmChangBox::eAsciKeyDown(TObject *, WORD &Key, TShiftState) {
+  if (Key != VK_RETURN) return;
+  const std::string bytes = eAsci->AnsiText();
+  unsigned first = bytes.size() > 0 ? static_cast<unsigned char>(bytes[0]) : 0u;
+  unsigned second = bytes.size() > 1 && first != 0 ? static_cast<unsigned char>(bytes[1]) : 0u;
+  const unsigned code = first + 256u * second;
+  e10sin->SetText(std::to_string(code));
+  double value = code;
+  std::string text;
+  HistForm->FormatHex(text, value);
+  eHex->SetText(text);
+}
+
+void TfmChangBox::eAsciKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn(Key); }
