@@ -1,37 +1,5 @@
-// The porome program: the application object, the two windows, the loop.
-#include <string>
+// The porome program. It takes no command-line arguments: Qt is given the
+// program's name only.
+#include "app/Startup.h"
 
-#include "forms/Rirekifm.h"
-#if __has_include("forms/Chbox.h")
-#include "forms/Chbox.h"
-#endif
-#include "platform/Application.h"
-#include "platform/NumText.h"
-
-namespace {
-
-// The first character of the locale's decimal symbol, "." when it has none
-// (or when its first character is not a single byte).
-char DecimalSeparatorOf(const std::string &symbol) {
-  if (symbol.empty() || static_cast<unsigned char>(symbol[0]) >= 0x80) return '.';
-  return symbol[0];
-}
-
-}  // namespace
-
-// The program takes no arguments: Qt is given the program's name only.
-int main() {
-  try {
-    Application->Initialize();
-    DecimalSeparator = DecimalSeparatorOf(Application->LocaleDecimalSymbol());
-    Application->CreateForm(HistForm);
-#if __has_include("forms/Chbox.h")
-    Application->CreateForm(fmChangBox);
-#endif
-    Application->Run();
-  } catch (...) {
-    Application->HandleException(nullptr);
-  }
-  Application->Finalize();
-  return 0;
-}
+int main() { return RunPorome(); }

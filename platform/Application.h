@@ -107,7 +107,8 @@ public:
   static std::string ExceptionText(const std::string &message);
 
   // The running executable's file name without folder and extension, first
-  // character as is and the rest in lower case ("porome" gives "Porome").
+  // character as is and the rest in lower case: "ABC.EXE" gives "Abc",
+  // "porome" stays "porome".
   std::string Title() const;
   // The running executable's full path and file name (with extension).
   std::string ExeName() const;

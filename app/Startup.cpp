@@ -1,0 +1,38 @@
+// The program's start-up sequence.
+#include "app/Startup.h"
+
+#include <string>
+
+#include "forms/Rirekifm.h"
+#if __has_include("forms/Chbox.h")
+#include "forms/Chbox.h"
+#endif
+#include "platform/Application.h"
+#include "platform/NumText.h"
+
+namespace {
+
+// The first character of the locale's decimal symbol, "." when it has none
+// (or when its first character is not a single byte).
+char DecimalSeparatorOf(const std::string &symbol) {
+  if (symbol.empty() || static_cast<unsigned char>(symbol[0]) >= 0x80) return '.';
+  return symbol[0];
+}
+
+}  // namespace
+
+int RunPorome() {
+  try {
+    Application->Initialize();
+    DecimalSeparator = DecimalSeparatorOf(Application->LocaleDecimalSymbol());
+    Application->CreateForm(HistForm);
+#if __has_include("forms/Chbox.h")
+    Application->CreateForm(fmChangBox);
+#endif
+    Application->Run();
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+  Application->Finalize();
+  return 0;
+}

@@ -1,0 +1,10 @@
+// The program's start-up sequence, apart from main so that tests can run
+// it too.
+#pragma once
+
+// Initialises the application object (unless it already is), sets the
+// decimal separator from the locale, creates the windows, runs the message
+// loop until the history window closes and releases everything. An
+// exception that escapes is shown. Returns 0; refusing the terms of use ends
+// the process inside with exit code 0.
+int RunPorome();

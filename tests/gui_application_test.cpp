@@ -1,0 +1,316 @@
+// The platform layer on its own: message boxes, the display of exceptions,
+// the application title, forms created from descriptions, key translation
+// and the 8-bit text of edits.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "tests/gui_support.h"
+
+namespace {
+
+// --- a small window to drive the layer ------------------------------------------
+
+class TProbeForm : public TForm {
+public:
+  TEdit *eText = nullptr;
+  TButton *bGo = nullptr;
+
+  // What the handlers saw, and what they do.
+  std::vector<WORD> keys;
+  std::vector<TShiftState> shifts;
+  std::vector<TKeyChar> chars;
+  WORD swallowKey = 0xFFFF;
+  TKeyChar swallowChar = 0, replaceChar = 0, replaceWith = 0;
+  std::function<void()> onGo;
+  static TForm *seenDuringConstruction;
+
+  void eTextKeyDown(TObject *, WORD &Key, TShiftState Shift) {
+    keys.push_back(Key);
+    shifts.push_back(Shift);
+    if (Key == swallowKey) Key = 0;
+  }
+  void eTextKeyPress(TObject *, TKeyChar &Key) {
+    chars.push_back(Key);
+    if (Key == swallowChar) Key = 0;
+    if (Key == replaceChar) Key = replaceWith;
+  }
+  void bGoClick(TObject *) {
+    if (onGo) onGo();
+  }
+
+  explicit TProbeForm(TComponent *Owner);
+};
+
+TForm *TProbeForm::seenDuringConstruction = nullptr;
+TProbeForm *ProbeForm = nullptr;
+
+const TControlSpec kProbeControls[] = {
+    {.Name = "eText", .Kind = kEdit, .Left = 8, .Top = 8, .Width = 120, .Height = 24, .MaxLength = 5,
+     .OnKeyDown = "eTextKeyDown", .OnKeyPress = "eTextKeyPress"},
+    {.Name = "bGo", .Kind = kButton, .Left = 8, .Top = 40, .Width = 75, .Height = 25, .Caption = "Go",
+     .OnClick = "bGoClick"},
+};
+const TFormSpec kProbeSpec{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
+                           .ClientWidth = 200, .ClientHeight = 80, .Font = {"ＭＳ Ｐゴシック", -12},
+                           .Controls = kProbeControls};
+
+TProbeForm::TProbeForm(TComponent *Owner) : TForm(Owner) {
+  seenDuringConstruction = ProbeForm;
+  TPublished p;
+  p.Field("eText", &TProbeForm::eText)
+      .Field("bGo", &TProbeForm::bGo)
+      .Handler("eTextKeyDown", &TProbeForm::eTextKeyDown)
+      .Handler("eTextKeyPress", &TProbeForm::eTextKeyPress)
+      .Handler("bGoClick", &TProbeForm::bGoClick);
+  LoadFromSpec(kProbeSpec, p);
+}
+
+// A window whose description names a handler that it does not publish.
+class TBrokenForm : public TForm {
+public:
+  explicit TBrokenForm(TComponent *Owner) : TForm(Owner) {
+    static const TControlSpec controls[] = {
+        {.Name = "bX", .Kind = kButton, .Left = 0, .Top = 0, .Width = 10, .Height = 10, .OnClick = "bXClick"}};
+    static const TFormSpec spec{.Name = "BrokenForm", .Caption = "", .Left = 0, .Top = 0, .ClientWidth = 10,
+                                .ClientHeight = 10, .Font = {}, .Controls = controls};
+    LoadFromSpec(spec, TPublished());
+  }
+};
+TBrokenForm *BrokenForm = nullptr;
+
+class ProbeFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ProbeForm = nullptr;
+    Application->CreateForm(ProbeForm);
+    ProbeForm->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(ProbeForm)));
+    edit = TQtAccess::Edit(ProbeForm->eText);
+  }
+  void TearDown() override {
+    delete ProbeForm;
+    ProbeForm = nullptr;
+  }
+  QLineEdit *edit = nullptr;
+};
+
+// --- tests -----------------------------------------------------------------------
+
+TEST(ApplicationTest, ExceptionTextAppendsAPeriodAfterCharactersAboveIt) {
+  const struct {
+    const char *message;
+    const char *shown;
+  } cases[] = {
+      {"0 による浮動小数点数除算", "0 による浮動小数点数除算."},
+      {"done.", "done."},
+      {"(x)", "(x)"},
+      {"wow!", "wow!"},
+      {"trailing ", "trailing "},
+      {"abc", "abc."},
+      {"12", "12."},
+      {"a/", "a/."},  // "/" is just above "."
+      {"a-", "a-"},   // "-" is just below
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(TApplication::ExceptionText(c.message), c.shown);
+  }
+}
+
+TEST(ApplicationTest, TitleComesFromTheExecutableName) {
+  const struct {
+    const char *file;
+    const char *title;
+  } cases[] = {
+      {"porome", "porome"}, {"/usr/bin/porome", "porome"}, {"Porome", "Porome"},
+      {"ABC.EXE", "Abc"},   {"PoRoMe.x", "Porome"},        {"a.b.c", "a"},
+      {"xYZ", "xyz"},       {".hidden", ""},               {"ポロメ.bin", "ポロメ"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(TApplication::TitleFromFileName(c.file), c.title);
+  }
+  // The first character is left as it is.
+  EXPECT_EQ(Application->Title(), "gui_application_test");
+}
+
+TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
+  const std::string yes = "はい(&Y)", no = "いいえ(&N)", ok = "OK", cancel = "キャンセル";
+  const struct {
+    const char *name;
+    int flags;
+    QMessageBox::Icon icon;
+    std::vector<std::string> buttons;
+    std::string defaultButton;
+    int key;
+    int result;
+  } cases[] = {
+      {"prompt, Enter", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, QMessageBox::Warning, {yes, no}, no,
+       Qt::Key_Return, IDNO},
+      {"prompt, Y", 0x134, QMessageBox::Warning, {yes, no}, no, Qt::Key_Y, IDYES},
+      {"yes/no, N", MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, {yes, no}, yes, Qt::Key_N, IDNO},
+      {"error", MB_OK | MB_ICONERROR, QMessageBox::Critical, {ok}, ok, Qt::Key_Return, IDOK},
+      {"ok/cancel, Escape", MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Information, {ok, cancel}, ok,
+       Qt::Key_Escape, IDCANCEL},
+      {"yes/no/cancel, third", MB_YESNOCANCEL | MB_DEFBUTTON3, QMessageBox::NoIcon, {yes, no, cancel}, cancel,
+       Qt::Key_Return, IDCANCEL},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxAnswerer answer({c.key});
+    const int result = Application->MessageBox("text\n  second line", "caption", c.flags);
+    ASSERT_EQ(answer.seen.size(), 1u);
+    EXPECT_EQ(answer.seen[0].text, "text\n  second line");
+    EXPECT_EQ(answer.seen[0].caption, "caption");
+    EXPECT_EQ(answer.seen[0].icon, c.icon);
+    EXPECT_EQ(answer.seen[0].buttons, c.buttons);
+    EXPECT_EQ(answer.seen[0].defaultButton, c.defaultButton);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+TEST(ApplicationTest, ReportBoxHasNoOwnerAndTheExecutableFileAsCaption) {
+  BoxAnswerer answer;
+  ShowMathReportBox("log10: SING error");
+  ASSERT_EQ(answer.seen.size(), 1u);
+  EXPECT_EQ(answer.seen[0].text, "log10: SING error");
+  EXPECT_EQ(answer.seen[0].caption, "gui_application_test");
+  EXPECT_EQ(answer.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"OK"}));
+  EXPECT_FALSE(answer.seen[0].owned);
+}
+
+TEST(ApplicationTest, CreateFormSetsThePointerBeforeConstructionAndClearsItOnFailure) {
+  ProbeForm = nullptr;
+  Application->CreateForm(ProbeForm);
+  EXPECT_EQ(TProbeForm::seenDuringConstruction, ProbeForm);
+  EXPECT_EQ(Application->FindComponent("ProbeForm"), ProbeForm);
+  delete ProbeForm;
+  ProbeForm = nullptr;
+
+  BrokenForm = reinterpret_cast<TBrokenForm *>(&BrokenForm);
+  EXPECT_THROW(Application->CreateForm(BrokenForm), Exception);
+  EXPECT_EQ(BrokenForm, nullptr);
+  EXPECT_EQ(Application->FindComponent("BrokenForm"), nullptr);
+}
+
+TEST_F(ProbeFormTest, EscapingExceptionsAreShownAndTheProgramGoesOn) {
+  const struct {
+    const char *name;
+    std::function<void()> thrower;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"EZeroDivide", [] { throw EZeroDivide(); }, {"0 による浮動小数点数除算."}},
+      {"EConvertError", [] { throw EConvertError("'INF' は浮動小数点数ではありません"); },
+       {"'INF' は浮動小数点数ではありません."}},
+      {"EAbort", [] { throw EAbort(); }, {}},
+      {"std::exception", [] { throw std::runtime_error("plain"); }, {"plain"}},
+      {"int", [] { throw 42; }, {"不明な例外が発生しました"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    int after = 0;
+    ProbeForm->onGo = [&] {
+      c.thrower();
+      ++after;
+    };
+    BoxAnswerer answer;
+    QTest::mouseClick(TQtAccess::Widget(ProbeForm->bGo), Qt::LeftButton);
+    EXPECT_EQ(after, 0);  // the rest of the handler did not run
+    ASSERT_EQ(answer.seen.size(), c.texts.size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(answer.seen[i].text, c.texts[i]);
+      EXPECT_EQ(answer.seen[i].caption, Application->Title());
+      EXPECT_EQ(answer.seen[i].icon, QMessageBox::Critical);
+    }
+  }
+  ProbeForm->onGo = nullptr;
+  QTest::keyClicks(edit, "ok");
+  EXPECT_EQ(ProbeForm->eText->Text(), "ok");
+}
+
+TEST_F(ProbeFormTest, KeysArriveAsVirtualKeysWithTheShiftState) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    WORD vk;
+    TShiftState shift;
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, VK_RETURN, {}},
+      {Qt::Key_Enter, Qt::KeypadModifier, VK_RETURN, {}},
+      {Qt::Key_Up, Qt::ShiftModifier, VK_UP, ssShift},
+      {Qt::Key_Down, Qt::ControlModifier, VK_DOWN, ssCtrl},
+      {Qt::Key_Left, Qt::AltModifier, VK_LEFT, ssAlt},
+      {Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier, 'A', ssShift | ssCtrl},
+      {Qt::Key_5, Qt::KeypadModifier, VK_NUMPAD0 + 5, {}},
+      {Qt::Key_F2, Qt::NoModifier, VK_F1 + 1, {}},
+      {Qt::Key_Escape, Qt::NoModifier, VK_ESCAPE, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.vk);
+    ProbeForm->keys.clear();
+    ProbeForm->shifts.clear();
+    QTest::keyClick(edit, c.key, c.modifiers);  // modifier keys come first
+    ASSERT_FALSE(ProbeForm->keys.empty());
+    EXPECT_EQ(ProbeForm->keys.back(), c.vk);
+    EXPECT_EQ(ProbeForm->shifts.back(), c.shift);
+  }
+}
+
+TEST_F(ProbeFormTest, HandlersSwallowOrReplaceKeysAndCharacters) {
+  ProbeForm->swallowKey = 'B';   // key-down of B: swallowed
+  ProbeForm->swallowChar = 'c';  // character c: swallowed
+  ProbeForm->replaceChar = 'd';  // character d: becomes x
+  ProbeForm->replaceWith = 'x';
+  QTest::keyClicks(edit, "abcde");
+  EXPECT_EQ(ProbeForm->eText->Text(), "axe");
+  EXPECT_EQ(ProbeForm->chars, (std::vector<TKeyChar>{'a', 'c', 'd', 'e'}));  // no b
+
+  // Enter, Backspace and Escape arrive as characters 13, 8 and 27.
+  ProbeForm->chars.clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(ProbeForm->chars, (std::vector<TKeyChar>{13, 8, 27}));
+  EXPECT_EQ(ProbeForm->eText->Text(), "ax");
+
+  // The length limit holds for typed and pasted text.
+  ProbeForm->eText->SetText("");
+  QTest::keyClicks(edit, "1234567");
+  EXPECT_EQ(ProbeForm->eText->Text(), "12345");
+}
+
+TEST_F(ProbeFormTest, AnsiTextIsTheJapaneseCodePage) {
+  const struct {
+    const char *utf8;
+    std::string ansi;
+  } cases[] = {
+      {"A", "A"},
+      {"あ", "\x82\xA0"},
+      {"AB", "AB"},
+      {"ｱ", "\xB1"},     // half-width katakana: one byte
+      {"表", "\x95\x5C"},  // trail byte in the ASCII range
+      {"€", "?"},          // not in the code page
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.utf8);
+    ProbeForm->eText->SetText(c.utf8);
+    EXPECT_EQ(ProbeForm->eText->AnsiText(), c.ansi);
+    ProbeForm->eText->SetAnsiText(c.ansi);
+    if (c.ansi != "?") EXPECT_EQ(ProbeForm->eText->Text(), c.utf8);
+  }
+  // Bytes that form no character come back unchanged.
+  for (std::string bytes : {std::string("\xFF"), std::string("\x80"), std::string("\x82"),
+                            std::string("\xFF\xFF"), std::string("A\xA0")}) {
+    SCOPED_TRACE(bytes.size());
+    ProbeForm->eText->SetAnsiText(bytes);
+    EXPECT_EQ(ProbeForm->eText->AnsiText(), bytes);
+  }
+}
+
+}  // namespace
