@@ -8,6 +8,7 @@ POROME_PACKAGES=(
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
+  xvfb x11-apps xdotool libx11-dev
 )
 
 porome_missing_packages() {
