@@ -7,6 +7,7 @@
 // depends on the floating-point status flags.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,43 @@ namespace Eval1 {
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
 
+// The floating-point state the arithmetic relies on: round to nearest, all
+// exceptions masked, a 64-bit significand on the x87 unit and no
+// flush-to-zero on SSE (the Linux defaults, 0x037F and 0x1F80). Reading the
+// control registers is costly, so each evaluation checks a unit only when it
+// first needs it, replaces a differing state for the evaluation's duration
+// and puts the caller's back at its end (FloatingPointScope). Operations
+// whose result is exact need neither: they round nothing and raise nothing.
+struct FloatingPointState {
+  bool x87Checked = false, sseChecked = false;
+  bool x87Changed = false, sseChanged = false;
+  std::uint16_t x87Saved = 0;
+  std::uint32_t sseSaved = 0;
+};
+extern thread_local FloatingPointState FloatingPoint;
+
+void CheckX87State();
+void CheckSseState();
+inline void NeedX87() {
+  if (!FloatingPoint.x87Checked) CheckX87State();
+}
+inline void NeedSse() {
+  if (!FloatingPoint.sseChecked) CheckSseState();
+}
+
+// Opens a fresh state for one evaluation and restores the caller's at its
+// end, also when a fault leaves it.
+class FloatingPointScope {
+ public:
+  FloatingPointScope() : outer_(FloatingPoint) { FloatingPoint = FloatingPointState(); }
+  ~FloatingPointScope();
+  FloatingPointScope(const FloatingPointScope &) = delete;
+  FloatingPointScope &operator=(const FloatingPointScope &) = delete;
+
+ private:
+  FloatingPointState outer_;
+};
+
 // Keeps an extended value in an x87 register at this point, so that the
 // optimiser can neither narrow, fold nor move the arithmetic around the
 // checks that follow.
@@ -39,6 +77,7 @@ inline long double Pin(long double x) {
 // range is an overflow; a value that is already infinite or NaN is stored
 // as it is.
 inline double Store(long double x) {
+  NeedX87();
   const double d = static_cast<double>(Pin(x));
   if (__builtin_isinf(d) && __builtin_isfinite(x)) RaiseOverflow();
   return d;
@@ -51,19 +90,89 @@ inline void CheckInvalid(long double r, double a, double b) {
     RaiseInvalidOp();
 }
 
+// The bits of a normal double: the exponents of its top and of its lowest
+// set significand bit, and the odd integer they span. False for zero,
+// subnormals, infinities and NaN.
+struct Significand {
+  int top, low;
+  std::uint64_t odd;
+};
+inline bool NormalSignificand(double x, Significand &s) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0 || biased == 0x7FF) return false;
+  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int zeros = __builtin_ctzll(significand);
+  s.top = biased - 1023;
+  s.low = biased - 1075 + zeros;
+  s.odd = significand >> zeros;
+  return true;
+}
+
+// Exact fast paths: when the exact result of two normal operands is itself
+// a normal double, every rounding leaves it unchanged, whatever the mode,
+// and no exception arises; the SSE unit then gives it directly. Short
+// operands such as 1.5, 12 or 0.125 take these paths, the others go
+// through the x87 unit.
+inline bool SumIsExact(double a, double b) {
+  Significand x, y;
+  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
+  const int top = (x.top > y.top ? x.top : y.top) + 1;  // room for a carry
+  const int low = x.low < y.low ? x.low : y.low;
+  return top - low < 53 && low >= -1022 && top <= 1023;
+}
+
+inline bool ProductIsExact(double a, double b) {
+  Significand x, y;
+  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
+  return (x.top - x.low + 1) + (y.top - y.low + 1) <= 53 && x.low + y.low >= -1022 &&
+         x.top + y.top + 1 <= 1023;
+}
+
+// a / b is exact when the odd part of b's significand divides a's.
+inline bool QuotientIsExact(double a, double b) {
+  Significand x, y;
+  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
+  return (y.odd == 1 || x.odd % y.odd == 0) && x.low - y.low >= -1022 && x.top - y.top <= 1023;
+}
+
+// One operand zero, the other zero or normal: the result is exact.
+inline bool ZeroAndNormal(double a, double b) {
+  Significand s;
+  return (a == 0.0 && (b == 0.0 || NormalSignificand(b, s))) ||
+         (b == 0.0 && NormalSignificand(a, s));
+}
+
+// The sign of an exact zero sum when rounding to nearest: x - x and
+// (+0) + (-0) give +0; only two negative zeros give -0.
+inline double ExactSum(double r, bool bothNegative) {
+  if (r != 0.0) return r;
+  return bothNegative ? -0.0 : 0.0;
+}
+
 inline double Add(double a, double b) {
+  if (ZeroAndNormal(a, b) || SumIsExact(a, b)) {
+    return ExactSum(a + b, std::signbit(a) && std::signbit(b));
+  }
+  NeedX87();
   const long double r = Pin(Pin(a) + static_cast<long double>(b));
   CheckInvalid(r, a, b);
   return Store(r);
 }
 
 inline double Subtract(double a, double b) {
+  if (ZeroAndNormal(a, b) || SumIsExact(a, b)) {
+    return ExactSum(a - b, std::signbit(a) && !std::signbit(b));
+  }
+  NeedX87();
   const long double r = Pin(Pin(a) - static_cast<long double>(b));
   CheckInvalid(r, a, b);
   return Store(r);
 }
 
 inline double Multiply(double a, double b) {
+  if (ZeroAndNormal(a, b) || ProductIsExact(a, b)) return a * b;
+  NeedX87();
   const long double r = Pin(Pin(a) * static_cast<long double>(b));
   CheckInvalid(r, a, b);
   return Store(r);
@@ -76,6 +185,9 @@ inline double Divide(double a, double b) {
     if (a == 0.0) RaiseInvalidOp();
     RaiseZeroDivide();
   }
+  Significand s;
+  if ((a == 0.0 && NormalSignificand(b, s)) || QuotientIsExact(a, b)) return a / b;
+  NeedX87();
   const long double r = Pin(Pin(a) / static_cast<long double>(b));
   CheckInvalid(r, a, b);
   return Store(r);

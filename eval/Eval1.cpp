@@ -68,6 +68,14 @@ constexpr FirstCharacters DelimiterStarts = [] {
   return set;
 }();
 
+// Characters that are by themselves a whole delimiter entry.
+constexpr FirstCharacters DelimiterSingles = [] {
+  FirstCharacters set;
+  for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
+    if ((*entry)[1] == '\0') set.Add(static_cast<unsigned char>(**entry));
+  return set;
+}();
+
 constexpr FirstCharacters OperatorStarts = [] {
   FirstCharacters set;
   for (const OperatorEntry *entry = OperatorTable; entry->text != nullptr; ++entry)
@@ -75,18 +83,21 @@ constexpr FirstCharacters OperatorStarts = [] {
   return set;
 }();
 
-// True when s begins with all characters of entry (the NUL of s matches
-// nothing, since no entry holds one).
-bool BeginsWith(const char *s, const char *entry) {
-  for (; *entry != '\0'; ++s, ++entry)
-    if (*s != *entry) return false;
-  return true;
+// The length of entry when s begins with all its characters, else 0 (the
+// NUL of s matches nothing, since no entry holds one).
+int MatchLength(const char *s, const char *entry) {
+  int n = 0;
+  for (; entry[n] != '\0'; ++n)
+    if (s[n] != entry[n]) return 0;
+  return n;
 }
 
 bool BeginsWithDelimiter(const char *s) {
-  if (!DelimiterStarts.Has(static_cast<unsigned char>(*s))) return false;
+  const auto c = static_cast<unsigned char>(*s);
+  if (DelimiterSingles.Has(c)) return true;
+  if (!DelimiterStarts.Has(c)) return false;
   for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
-    if (BeginsWith(s, *entry)) return true;
+    if (MatchLength(s, *entry) != 0) return true;
   return false;
 }
 
@@ -107,31 +118,35 @@ int HexDigit(char c) {
 
 // blanks := { ' ' }  (a tab is not a blank)
 void SkipSpaces(const char *text, int &cursor) {
-  while (text[cursor] == ' ') ++cursor;
+  int at = cursor;
+  while (text[at] == ' ') ++at;
+  cursor = at;
 }
 
 // token := { character that begins no delimiter }, cut after 299 characters
 void ScanNumber(char *token, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
-  int length = 0;
-  while (text[cursor] != '\0' && !BeginsWithDelimiter(text + cursor)) {
-    token[length++] = text[cursor++];
+  int at = cursor, length = 0;  // locals: the token's chars may alias cursor
+  while (text[at] != '\0' && !BeginsWithDelimiter(text + at)) {
+    token[length++] = text[at++];
     if (length == TokenSize) {  // the 300th character is taken and lost
       --length;
       break;
     }
   }
   token[length] = '\0';
+  cursor = at;
 }
 
 // operator := an entry of OperatorTable, after blanks
 int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
-  if (!OperatorStarts.Has(static_cast<unsigned char>(text[cursor]))) return 0;
+  const char *at = text + cursor;
+  if (!OperatorStarts.Has(static_cast<unsigned char>(*at))) return 0;
   for (const OperatorEntry *entry = OperatorTable; entry->text != nullptr; ++entry) {
-    if (BeginsWith(text + cursor, entry->text)) {
+    if (const int length = MatchLength(at, entry->text)) {
       code = entry->code;
-      cursor += static_cast<int>(std::strlen(entry->text));
+      cursor += length;
       return 1;
     }
   }
@@ -240,6 +255,11 @@ bool BeyondExtended(const char *token, int order) {
 }
 
 // Exact powers of ten of the double format.
+constexpr std::uint64_t PowersOfFive[] = {
+    1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625,
+    1220703125, 6103515625, 30517578125};
+constexpr double PowersOfHalf[] = {0x1p0,  0x1p-1,  0x1p-2,  0x1p-3,  0x1p-4,  0x1p-5,  0x1p-6,  0x1p-7,
+                                   0x1p-8, 0x1p-9, 0x1p-10, 0x1p-11, 0x1p-12, 0x1p-13, 0x1p-14, 0x1p-15};
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -252,8 +272,24 @@ int ConvertNumber(double &value, const char *token) {
     value = ConvertHex(token + 2);
     return 0;
   }
-  if (token[0] == '\0') {
-    value = 0.0;
+  // The common short forms, 12 or 2.25: at most 15 digits, no exponent. The
+  // digits and the power of ten are exact doubles, so one (SSE) division
+  // gives the nearest double.
+  std::uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  const char *p = token;
+  for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  if (*p == '.')
+    for (++p; IsDigit(*p); ++p, ++count, ++fraction) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  if (*p == '\0' && count <= 15 && (count > 0 || p == token)) {
+    if (fraction == 0) {
+      value = static_cast<double>(digits);
+    } else if (digits % PowersOfFive[fraction] == 0) {  // 2.25 is 9 / 4: exact
+      value = static_cast<double>(digits / PowersOfFive[fraction]) * PowersOfHalf[fraction];
+    } else {
+      NeedSse();
+      value = static_cast<double>(digits) / PowersOfTen[fraction];
+    }
     return 0;
   }
   DecimalShape shape;
@@ -266,6 +302,7 @@ int ConvertNumber(double &value, const char *token) {
                                 : m / PowersOfTen[-shape.exponent];
     return 0;
   }
+  NeedSse();
   const std::from_chars_result r =
       std::from_chars(token, shape.end, value, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
@@ -421,10 +458,10 @@ int EvalArgument(double &value, const char *text, int &cursor) {
 
 namespace {
 
-const double Pi = std::bit_cast<double>(UINT64_C(0x400921FB54442D18));
-const double E = std::bit_cast<double>(UINT64_C(0x4005BF0A8B145769));
-const double DegToRad = std::bit_cast<double>(UINT64_C(0x3F91DF46A2529D39));
-const double RadToDeg = std::bit_cast<double>(UINT64_C(0x404CA5DC1A63C1F8));
+constexpr double Pi = std::bit_cast<double>(UINT64_C(0x400921FB54442D18));
+constexpr double E = std::bit_cast<double>(UINT64_C(0x4005BF0A8B145769));
+constexpr double DegToRad = std::bit_cast<double>(UINT64_C(0x3F91DF46A2529D39));
+constexpr double RadToDeg = std::bit_cast<double>(UINT64_C(0x404CA5DC1A63C1F8));
 
 // Ten slots of 0, until the history window installs its reader.
 int ReadNoStoredResult(double &value, int index) {
@@ -537,7 +574,7 @@ struct NameEntry {
   double constant;
 };
 
-static const NameEntry NameTable[] = {
+constexpr NameEntry NameTable[] = {
     {"@pi", nullptr, Pi},
     {"@e", nullptr, E},
     {"@m", EvalMemory, 0.0},
@@ -552,7 +589,18 @@ static const NameEntry NameTable[] = {
     {nullptr, nullptr, 0.0},
 };
 
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// First characters of the names, in both cases.
+constexpr FirstCharacters NameStarts = [] {
+  FirstCharacters set;
+  for (const NameEntry *entry = NameTable; entry->name != nullptr; ++entry) {
+    const char c = entry->name[0];
+    set.Add(static_cast<unsigned char>(c));
+    if (c >= 'a' && c <= 'z') set.Add(static_cast<unsigned char>(c - 'a' + 'A'));
+  }
+  return set;
+}();
 
 // The name's length, when s begins with it (sinh begins with sin).
 int MatchName(const char *s, const char *name) {
@@ -567,6 +615,10 @@ int MatchName(const char *s, const char *name) {
 // named := name [ what the name takes ]; 0 with the cursor unmoved otherwise
 int EvalNamed(double &value, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
+  if (!NameStarts.Has(static_cast<unsigned char>(text[cursor]))) {
+    value = 0.0;
+    return 0;
+  }
   for (const NameEntry *entry = NameTable; entry->name != nullptr; ++entry) {
     const int length = MatchName(text + cursor, entry->name);
     if (length == 0) continue;
@@ -582,45 +634,6 @@ int EvalNamed(double &value, const char *text, int &cursor) {
 }
 
 namespace {
-
-// The evaluator relies on round-to-nearest and the 64-bit significand of the
-// x87 unit, and on round-to-nearest without flush-to-zero in SSE, with all
-// exceptions masked (the Linux defaults, 0x037F and 0x1F80). Whatever the
-// caller left is checked on entry and, if it differs, replaced for the
-// evaluation and put back afterwards.
-class FloatingPointState {
- public:
-  FloatingPointState() {
-    asm volatile("fnstcw %0" : "=m"(control_) : : "memory");
-    asm volatile("stmxcsr %0" : "=m"(sse_) : : "memory");
-    if ((control_ & X87Fields) != X87Wanted) {
-      const std::uint16_t wanted = static_cast<std::uint16_t>((control_ & ~X87Fields) | X87Wanted);
-      asm volatile("fldcw %0" : : "m"(wanted) : "memory");
-      x87Changed_ = true;
-    }
-    if ((sse_ & SseFields) != SseWanted) {
-      const std::uint32_t wanted = (sse_ & ~SseFields) | SseWanted;
-      asm volatile("ldmxcsr %0" : : "m"(wanted) : "memory");
-      sseChanged_ = true;
-    }
-  }
-  ~FloatingPointState() {
-    if (x87Changed_) asm volatile("fnclex\n\tfldcw %0" : : "m"(control_) : "memory");
-    if (sseChanged_) asm volatile("ldmxcsr %0" : : "m"(sse_) : "memory");
-  }
-  FloatingPointState(const FloatingPointState &) = delete;
-  FloatingPointState &operator=(const FloatingPointState &) = delete;
-
- private:
-  static constexpr std::uint16_t X87Fields = 0x0F3F;  // masks, precision, rounding
-  static constexpr std::uint16_t X87Wanted = 0x033F;
-  static constexpr std::uint32_t SseFields = 0xFFC0;  // DAZ, masks, rounding, FTZ
-  static constexpr std::uint32_t SseWanted = 0x1F80;
-  std::uint16_t control_;
-  std::uint32_t sse_;
-  bool x87Changed_ = false;
-  bool sseChanged_ = false;
-};
 
 // Keeps an evaluation started inside another (from a report callback) from
 // disturbing the outer one's nesting count.
@@ -640,7 +653,7 @@ struct NestingScope {
 int EvalExpression(double &value, const char *text) {
   value = 0.0;
   if (text == nullptr || strnlen(text, INT_MAX) == INT_MAX) return 1;
-  const Eval1::FloatingPointState floatingPoint;
+  const Eval1::FloatingPointScope floatingPoint;
   const Eval1::NestingScope nesting;
   int cursor = 0;
   if (Eval1::EvalOperands(value, text, cursor)) return 1;

@@ -85,6 +85,7 @@ bool PowBySquaring(double x, double y, double &result) {
   const int f = static_cast<int>((bits >> 48) & 0xF);
   const int size = static_cast<std::int16_t>(32 * e + 2 * f) * (1 << (k + 1));
   if (size < -32768 || size > 32767) return false;
+  NeedX87();
   long double r = x;
   for (int bit = k - 1; bit >= 0; --bit) {
     r = Pin(r * r);
@@ -97,6 +98,7 @@ bool PowBySquaring(double x, double y, double &result) {
 
 // Step 8 of pow: e^(y ln x) for x > 0, negated on request.
 double PowByLogarithm(double x, double y, bool negate) {
+  NeedX87();
   const long double t = Pin(static_cast<long double>(y) * Pin(std::log(static_cast<long double>(x))));
   if (t >= 709.78125L) {
     ReportMathError("pow", MathErrorKind::Overflow);
@@ -135,6 +137,7 @@ double MathSin(double x) {
     ReportMathError("sin", MathErrorKind::TLoss);
     return PositiveNan;
   }
+  NeedSse();
   return std::sin(x);
 }
 
@@ -143,6 +146,7 @@ double MathCos(double x) {
     ReportMathError("cos", MathErrorKind::TLoss);
     return PositiveNan;
   }
+  NeedSse();
   return std::cos(x);
 }
 
@@ -151,6 +155,7 @@ double MathTan(double x) {
     ReportMathError("tan", MathErrorKind::TLoss);
     return PositiveNan;
   }
+  NeedSse();
   return std::tan(x);
 }
 
@@ -162,6 +167,7 @@ double MathAsin(double x) {
   if (x == 1.0) return Store(ExtendedHalfPi);
   if (x == -1.0) return Store(-ExtendedHalfPi);
   if (x == 0.0) return x;
+  NeedSse();
   return std::asin(x);
 }
 
@@ -173,6 +179,7 @@ double MathAcos(double x) {
   if (x == 1.0) return 0.0;
   if (x == -1.0) return Store(ExtendedPi);
   if (x == 0.0) return Store(ExtendedHalfPi);
+  NeedSse();
   return std::acos(x);
 }
 
@@ -181,19 +188,24 @@ double MathAtan(double x) {
   if (std::isinf(x)) return Store(x > 0.0 ? ExtendedHalfPi : -ExtendedHalfPi);
   if (x == 1.0) return Store(ExtendedQuarterPi);
   if (x == -1.0) return Store(-ExtendedQuarterPi);
+  NeedSse();
   return std::atan(x);
 }
 
 double MathLog10(double x) {
   bool handled;
   const double special = LogOutsideRange("log10", x, handled);
-  return handled ? special : std::log10(x);
+  if (handled) return special;
+  NeedSse();
+  return std::log10(x);
 }
 
 double MathLog(double x) {
   bool handled;
   const double special = LogOutsideRange("log", x, handled);
-  return handled ? special : std::log(x);
+  if (handled) return special;
+  NeedSse();
+  return std::log(x);
 }
 
 // x^y, the eight steps in their order.

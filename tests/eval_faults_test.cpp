@@ -5,10 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "eval/Eval1.h"
+#include "eval/Eval1Internal.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -189,6 +191,52 @@ TEST(EvalFaults, PowerFollowsItsStepsInOrder) {
       {"(0-1)^4097", 0, "", Value, -1},
   };
   ExpectCases(cases, std::size(cases));
+}
+
+// +, -, * and / round once with a 64-bit significand and again to a double,
+// whichever way the result is obtained: checked against the extended unit
+// over short operands (12, 2.25, 0.125), long ones (0.1, 1/3), zeros of
+// both signs, huge and tiny magnitudes.
+long double Extended(long double x) {
+  volatile long double v = x;
+  return v;
+}
+double Twice(long double x) {
+  volatile double d = static_cast<double>(Extended(x));
+  return d;
+}
+
+TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
+  std::mt19937_64 random(7);
+  auto operand = [&]() -> double {
+    switch (random() % 6) {
+      case 0: return static_cast<double>(static_cast<int>(random() % 2001) - 1000);
+      case 1: return static_cast<double>(random() % 100000) / (1 << (random() % 12));
+      case 2: return static_cast<double>(random() % 1000000) / 1000.0;
+      case 3: return (random() % 2 ? -1.0 : 1.0) * std::ldexp(1.0 + static_cast<double>(random() % 4096) / 4096, static_cast<int>(random() % 2040) - 1020);
+      case 4: return std::bit_cast<double>(random() & ~(UINT64_C(0x7FF) << 52) | (UINT64_C(0x3FF) << 52)) * 3;
+      default: return random() % 2 ? 0.0 : -0.0;
+    }
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double a = operand(), b = operand();
+    struct Op {
+      std::uint16_t code;
+      long double exact;
+    };
+    const Op ops[] = {{Eval1::OpAdd, Extended(a) + Extended(b)},
+                      {Eval1::OpSubtract, Extended(a) - Extended(b)},
+                      {Eval1::OpMultiply, Extended(a) * Extended(b)},
+                      {Eval1::OpDivide, b == 0 ? 0.0L : Extended(a) / Extended(b)}};
+    for (const Op &op : ops) {
+      if (op.code == Eval1::OpDivide && b == 0) continue;
+      const double expected = Twice(op.exact);
+      if (std::isinf(expected) || std::isnan(expected)) continue;  // the faults are checked above
+      const double got = Eval1::ApplyOperator(op.code, a, b);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+          << std::hexfloat << a << " op " << std::hex << op.code << " " << std::hexfloat << b;
+    }
+  }
 }
 
 // The caller's floating-point state does not leak into the arithmetic, and
