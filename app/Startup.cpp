@@ -4,9 +4,7 @@
 #include <string>
 
 #include "forms/Rirekifm.h"
-#if __has_include("forms/Chbox.h")
 #include "forms/Chbox.h"
-#endif
 #include "platform/Application.h"
 #include "platform/NumText.h"
 
@@ -26,9 +24,7 @@ int RunPorome() {
     Application->Initialize();
     DecimalSeparator = DecimalSeparatorOf(Application->LocaleDecimalSymbol());
     Application->CreateForm(HistForm);
-#if __has_include("forms/Chbox.h")
     Application->CreateForm(fmChangBox);
-#endif
     Application->Run();
   } catch (...) {
     Application->HandleException(nullptr);

@@ -7,9 +7,7 @@
 #include "eval/Eval1.h"
 #include "forms/ResultFormat.h"
 #include "platform/Application.h"
-#if __has_include("forms/Chbox.h")
 #include "forms/Chbox.h"
-#endif
 
 THistForm *HistForm = nullptr;
 
@@ -19,15 +17,6 @@ namespace {
 TEdit *ExpressionEdits[10];
 TEdit *AnswerEdits[10];
 double ResultMemory[10];
-
-// The conversion box, once it exists.
-TForm *ConversionBox() {
-#if __has_include("forms/Chbox.h")
-  return fmChangBox;
-#else
-  return nullptr;
-#endif
-}
 
 int ReadStoredResult(double &value, int index) {
   if (HistForm == nullptr) return 1;
@@ -195,13 +184,12 @@ void THistForm::ckHexStatClick(TObject *) {
 }
 
 void THistForm::iChangBoxClick(TObject *) {
-  TForm *box = ConversionBox();
   if (iChangBox->Checked()) {
     iChangBox->SetChecked(false);
-    if (box != nullptr) box->Hide();
+    if (fmChangBox != nullptr) fmChangBox->Hide();
   } else {
     iChangBox->SetChecked(true);
-    if (box != nullptr) box->Show();
+    if (fmChangBox != nullptr) fmChangBox->Show();
   }
 }
 

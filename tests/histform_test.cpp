@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "eval/Eval1.h"
+#include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
 #include "tests/gui_support.h"
@@ -275,14 +276,20 @@ TEST_F(HistFormTest, AngleMenuItemsAreOneRadioGroup) {
   EXPECT_EQ(Answer(3)->Text(), "1");  // answers are not recalculated
 }
 
-TEST_F(HistFormTest, ConversionBoxItemTogglesItsMark) {
+TEST_F(HistFormTest, ConversionBoxItemShowsAndHidesTheBoxWithItsMark) {
+  Application->CreateForm(fmChangBox);
+  ASSERT_NE(fmChangBox, nullptr);
+  EXPECT_FALSE(fmChangBox->Visible());  // created hidden
   QAction *action = TQtAccess::Action(form->iChangBox);
-  action->trigger();
-  EXPECT_TRUE(form->iChangBox->Checked());
-  EXPECT_TRUE(action->isChecked());
-  action->trigger();
-  EXPECT_FALSE(form->iChangBox->Checked());
-  EXPECT_FALSE(action->isChecked());
+  for (bool shown : {true, false, true}) {
+    SCOPED_TRACE(shown);
+    action->trigger();
+    EXPECT_EQ(form->iChangBox->Checked(), shown);
+    EXPECT_EQ(action->isChecked(), shown);
+    EXPECT_EQ(fmChangBox->Visible(), shown);
+  }
+  delete fmChangBox;
+  fmChangBox = nullptr;
 }
 
 TEST_F(HistFormTest, FaultBoxLeavesTheRowAsItWas) {
