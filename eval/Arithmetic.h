@@ -97,7 +97,7 @@ struct Significand {
   int top, low;
   std::uint64_t odd;
 };
-inline bool NormalSignificand(double x, Significand &s) {
+constexpr bool NormalSignificand(double x, Significand &s) {
   const auto bits = std::bit_cast<std::uint64_t>(x);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   if (biased == 0 || biased == 0x7FF) return false;
@@ -150,8 +150,15 @@ inline double ExactSum(double r, bool bothNegative) {
   return bothNegative ? -0.0 : 0.0;
 }
 
+// Whole numbers below 2^26 in magnitude, the most common operands: their
+// sums and products are exact.
+inline bool SmallIntegers(double a, double b) {
+  return std::fabs(a) < 0x1p26 && std::fabs(b) < 0x1p26 && a == static_cast<double>(static_cast<int>(a)) &&
+         b == static_cast<double>(static_cast<int>(b));
+}
+
 inline double Add(double a, double b) {
-  if (ZeroAndNormal(a, b) || SumIsExact(a, b)) {
+  if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || SumIsExact(a, b)) {
     return ExactSum(a + b, std::signbit(a) && std::signbit(b));
   }
   NeedX87();
@@ -161,7 +168,7 @@ inline double Add(double a, double b) {
 }
 
 inline double Subtract(double a, double b) {
-  if (ZeroAndNormal(a, b) || SumIsExact(a, b)) {
+  if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || SumIsExact(a, b)) {
     return ExactSum(a - b, std::signbit(a) && !std::signbit(b));
   }
   NeedX87();
@@ -171,7 +178,7 @@ inline double Subtract(double a, double b) {
 }
 
 inline double Multiply(double a, double b) {
-  if (ZeroAndNormal(a, b) || ProductIsExact(a, b)) return a * b;
+  if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || ProductIsExact(a, b)) return a * b;
   NeedX87();
   const long double r = Pin(Pin(a) * static_cast<long double>(b));
   CheckInvalid(r, a, b);
@@ -201,6 +208,15 @@ inline double Factorial(double left) {
   if (__builtin_isnan(n)) RaiseInvalidOp();
   if (__builtin_isinf(n) && n > 0.0) RaiseOverflow();
   double r = 1.0;
+  // While the running product stays below 2^53 every step is exact: do
+  // those in integers (5! and the like never leave this loop).
+  if (n > 0.0 && n < 0x1p53) {
+    auto k = static_cast<std::uint64_t>(n);
+    std::uint64_t product = 1;
+    while (k > 0 && product <= (std::uint64_t{1} << 53) / k) product *= k--;
+    r = static_cast<double>(product);
+    n = static_cast<double>(k);
+  }
   while (n > 0.0) {
     r = Multiply(r, n);
     n = Subtract(n, 1.0);

@@ -6,6 +6,7 @@
 // from the primitives of Arithmetic.h as exceptions.
 #include "eval/Eval1.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -53,34 +54,35 @@ constexpr OperatorEntry OperatorTable[] = {
 
 namespace {
 
-// The first characters of a table's entries, so that most characters are
-// turned away before any entry is compared.
-struct FirstCharacters {
-  std::uint64_t bits[4] = {};
-  constexpr void Add(unsigned char c) { bits[c >> 6] |= std::uint64_t{1} << (c & 63); }
-  constexpr bool Has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+// Per-character look-ups derived from the tables, so that the scanners
+// compare no entry that cannot match. A table's entries are still tried in
+// their order, from the first one that starts with the character.
+struct CharacterTable {
+  signed char at[256] = {};
+  constexpr signed char operator[](char c) const { return at[static_cast<unsigned char>(c)]; }
 };
 
-constexpr FirstCharacters DelimiterStarts = [] {
-  FirstCharacters set;
-  for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
-    set.Add(static_cast<unsigned char>(**entry));
-  return set;
+// 1: the character is by itself a whole delimiter (or the NUL, which also
+// ends a token); 2: it starts a longer delimiter only; 0: neither.
+constexpr CharacterTable TokenStops = [] {
+  CharacterTable table;
+  table.at[0] = 1;
+  for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry) {
+    auto &mark = table.at[static_cast<unsigned char>(**entry)];
+    if ((*entry)[1] == '\0') mark = 1;
+    else if (mark == 0) mark = 2;
+  }
+  return table;
 }();
 
-// Characters that are by themselves a whole delimiter entry.
-constexpr FirstCharacters DelimiterSingles = [] {
-  FirstCharacters set;
-  for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
-    if ((*entry)[1] == '\0') set.Add(static_cast<unsigned char>(**entry));
-  return set;
-}();
-
-constexpr FirstCharacters OperatorStarts = [] {
-  FirstCharacters set;
-  for (const OperatorEntry *entry = OperatorTable; entry->text != nullptr; ++entry)
-    set.Add(static_cast<unsigned char>(*entry->text));
-  return set;
+// Index + 1 of the first operator entry that starts with the character.
+constexpr CharacterTable OperatorStarts = [] {
+  CharacterTable table;
+  for (int i = 0; OperatorTable[i].text != nullptr; ++i) {
+    auto &first = table.at[static_cast<unsigned char>(OperatorTable[i].text[0])];
+    if (first == 0) first = static_cast<signed char>(i + 1);
+  }
+  return table;
 }();
 
 // The length of entry when s begins with all its characters, else 0 (the
@@ -92,10 +94,10 @@ int MatchLength(const char *s, const char *entry) {
   return n;
 }
 
-bool BeginsWithDelimiter(const char *s) {
-  const auto c = static_cast<unsigned char>(*s);
-  if (DelimiterSingles.Has(c)) return true;
-  if (!DelimiterStarts.Has(c)) return false;
+// Whether the text at s ends a number token (a delimiter or the NUL).
+bool EndsToken(const char *s) {
+  const int stop = TokenStops[*s];
+  if (stop != 2) return stop == 1;
   for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
     if (MatchLength(s, *entry) != 0) return true;
   return false;
@@ -127,7 +129,7 @@ void SkipSpaces(const char *text, int &cursor) {
 void ScanNumber(char *token, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
   int at = cursor, length = 0;  // locals: the token's chars may alias cursor
-  while (text[at] != '\0' && !BeginsWithDelimiter(text + at)) {
+  while (!EndsToken(text + at)) {
     token[length++] = text[at++];
     if (length == TokenSize) {  // the 300th character is taken and lost
       --length;
@@ -142,8 +144,9 @@ void ScanNumber(char *token, const char *text, int &cursor) {
 int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
   const char *at = text + cursor;
-  if (!OperatorStarts.Has(static_cast<unsigned char>(*at))) return 0;
-  for (const OperatorEntry *entry = OperatorTable; entry->text != nullptr; ++entry) {
+  const int first = OperatorStarts[*at];
+  if (first == 0) return 0;
+  for (const OperatorEntry *entry = OperatorTable + first - 1; entry->text != nullptr; ++entry) {
     if (const int length = MatchLength(at, entry->text)) {
       code = entry->code;
       cursor += length;
@@ -255,14 +258,32 @@ bool BeyondExtended(const char *token, int order) {
 }
 
 // Exact powers of ten of the double format.
-constexpr std::uint64_t PowersOfFive[] = {
-    1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625,
-    1220703125, 6103515625, 30517578125};
+// d divides m exactly when m * (the inverse of d modulo 2^64) is at most
+// (2^64 - 1) / d; the product is then the quotient.
+constexpr std::uint64_t Inverse(std::uint64_t d) {
+  std::uint64_t x = d;  // right to 3 bits for odd d; each step doubles them
+  for (int i = 0; i < 5; ++i) x *= 2 - d * x;
+  return x;
+}
+constexpr auto InversesOfFive = [] {
+  std::array<std::uint64_t, 16> inverses{};
+  std::uint64_t power = 1;
+  for (auto &inverse : inverses) inverse = Inverse(power), power *= 5;
+  return inverses;
+}();
+constexpr auto QuotientLimits = [] {
+  std::array<std::uint64_t, 16> limits{};
+  std::uint64_t power = 1;
+  for (auto &limit : limits) limit = UINT64_MAX / power, power *= 5;
+  return limits;
+}();
 constexpr double PowersOfHalf[] = {0x1p0,  0x1p-1,  0x1p-2,  0x1p-3,  0x1p-4,  0x1p-5,  0x1p-6,  0x1p-7,
                                    0x1p-8, 0x1p-9, 0x1p-10, 0x1p-11, 0x1p-12, 0x1p-13, 0x1p-14, 0x1p-15};
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+[[gnu::noinline]] int ConvertDecimal(double &value, const char *token);
 
 }  // namespace
 
@@ -284,16 +305,24 @@ int ConvertNumber(double &value, const char *token) {
   if (*p == '\0' && count <= 15 && (count > 0 || p == token)) {
     if (fraction == 0) {
       value = static_cast<double>(digits);
-    } else if (digits % PowersOfFive[fraction] == 0) {  // 2.25 is 9 / 4: exact
-      value = static_cast<double>(digits / PowersOfFive[fraction]) * PowersOfHalf[fraction];
+    } else if (const std::uint64_t q = digits * InversesOfFive[fraction]; q <= QuotientLimits[fraction]) {
+      value = static_cast<double>(q) * PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
     } else {
       NeedSse();
       value = static_cast<double>(digits) / PowersOfTen[fraction];
     }
     return 0;
   }
+  return ConvertDecimal(value, token);
+}
+
+namespace {
+
+// Every other decimal token: with an exponent, long, or malformed.
+int ConvertDecimal(double &value, const char *token) {
   DecimalShape shape;
   if (!ReadDecimalShape(token, shape)) return 1;
+  NeedSse();
   // Few digits and a small exponent: both operands are exact doubles, so one
   // (SSE, double-precision) operation gives the nearest double.
   if (shape.significantDigits <= 15 && shape.exponent >= -22 && shape.exponent <= 22) {
@@ -302,7 +331,6 @@ int ConvertNumber(double &value, const char *token) {
                                 : m / PowersOfTen[-shape.exponent];
     return 0;
   }
-  NeedSse();
   const std::from_chars_result r =
       std::from_chars(token, shape.end, value, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
@@ -316,6 +344,8 @@ int ConvertNumber(double &value, const char *token) {
   }
   return r.ptr == shape.end ? 0 : 1;
 }
+
+}  // namespace
 
 
 // ---------------------------------------------------------------------------
@@ -476,15 +506,28 @@ double ToRadians(double x) { return RadianMode == 0 ? Multiply(x, DegToRad) : x;
 double FromRadians(double x) { return RadianMode == 0 ? Multiply(x, RadToDeg) : x; }
 
 // x is an odd multiple of pi/2: 2x is a multiple of pi, x itself is not.
-bool IsOddRightAngle(double x, double twice) {
-  return PiRemainder(twice) == 0.0 && PiRemainder(x) != 0.0;
-}
+bool IsOddRightAngle(double x, double twice) { return IsPiMultiple(twice) && !IsPiMultiple(x); }
 
 }  // namespace
 
 double PiRemainder(double v) {
   if (!(std::fabs(v) >= 0x1p-1026) || std::isinf(v)) return 0.0;
   return std::fmod(v, Pi);
+}
+
+// PiRemainder(v) == 0, without the division: v = q * pi exactly for an
+// integer q when the odd part of v's significand is a multiple of pi's
+// (3 * pi is exact, 11 * pi is not) and the scale leaves q whole.
+bool IsPiMultiple(double v) {
+  if (!(std::fabs(v) >= 0x1p-1026) || std::isinf(v)) return true;
+  static constexpr Significand PiBits = [] {
+    Significand s{};
+    NormalSignificand(Pi, s);
+    return s;
+  }();
+  Significand s;
+  if (!NormalSignificand(v, s)) return false;  // a subnormal: below pi
+  return s.odd % PiBits.odd == 0 && s.low >= PiBits.low;
 }
 
 // memory := "@m" primary
@@ -501,7 +544,7 @@ int EvalSin(double &value, const char *text, int &cursor) {
   double x;
   if (EvalArgument(x, text, cursor)) return 1;
   x = ToRadians(x);
-  value = PiRemainder(x) == 0.0 ? 0.0 : MathSin(x);
+  value = IsPiMultiple(x) ? 0.0 : MathSin(x);
   return 0;
 }
 
@@ -591,15 +634,17 @@ constexpr NameEntry NameTable[] = {
 
 constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// First characters of the names, in both cases.
-constexpr FirstCharacters NameStarts = [] {
-  FirstCharacters set;
-  for (const NameEntry *entry = NameTable; entry->name != nullptr; ++entry) {
-    const char c = entry->name[0];
-    set.Add(static_cast<unsigned char>(c));
-    if (c >= 'a' && c <= 'z') set.Add(static_cast<unsigned char>(c - 'a' + 'A'));
+// Index + 1 of the first name that starts with the character, either case.
+constexpr CharacterTable NameStarts = [] {
+  CharacterTable table;
+  for (int i = 0; NameTable[i].name != nullptr; ++i) {
+    const char c = NameTable[i].name[0];
+    for (const char variant : {c, static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)}) {
+      auto &first = table.at[static_cast<unsigned char>(variant)];
+      if (first == 0) first = static_cast<signed char>(i + 1);
+    }
   }
-  return set;
+  return table;
 }();
 
 // The name's length, when s begins with it (sinh begins with sin).
@@ -615,11 +660,9 @@ int MatchName(const char *s, const char *name) {
 // named := name [ what the name takes ]; 0 with the cursor unmoved otherwise
 int EvalNamed(double &value, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
-  if (!NameStarts.Has(static_cast<unsigned char>(text[cursor]))) {
-    value = 0.0;
-    return 0;
-  }
-  for (const NameEntry *entry = NameTable; entry->name != nullptr; ++entry) {
+  const int first = NameStarts[text[cursor]];
+  for (const NameEntry *entry = NameTable + (first == 0 ? 0 : first - 1); first != 0 && entry->name != nullptr;
+       ++entry) {
     const int length = MatchName(text + cursor, entry->name);
     if (length == 0) continue;
     cursor += length;

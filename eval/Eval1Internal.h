@@ -32,5 +32,6 @@ int ConvertNumber(double &value, const char *token);
 int MatchOperator(std::uint16_t &code, const char *text, int &cursor);
 double ApplyOperator(std::uint16_t code, double left, double right);
 double PiRemainder(double v);
+bool IsPiMultiple(double v);  // PiRemainder(v) == 0
 
 }  // namespace Eval1

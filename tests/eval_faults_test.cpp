@@ -256,7 +256,8 @@ void SetSseControl(std::uint32_t csr) { asm volatile("ldmxcsr %0" : : "m"(csr));
 
 TEST(EvalFaults, CallersFloatingPointStateDoesNotMatter) {
   static const char *const texts[] = {"0.1+0.2", "1/3", "2/3*3", "2^0.5", "sin(30)", "ln(10)", "1e23",
-                                      "0.3", "170!", "1.45^100", "acos(0-1)", "123456789.123456789"};
+                                      "0.3", "170!", "1.45^100", "acos(0-1)", "123456789.123456789", "123456789.123e20",
+                                      "0.1e3", "1e22*3"};
   const std::uint16_t x87 = X87Control();
   const std::uint32_t sse = SseControl();
   std::vector<double> expected;

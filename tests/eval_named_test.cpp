@@ -4,9 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "eval/Eval1.h"
+#include "eval/Eval1Internal.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -146,6 +149,25 @@ TEST(EvalNamed, MemoryOperandBeyondTheIntegersIsInvalid) {
   }
   double value;  // -2^63 itself converts (its low 32 bits are 0: row 0)
   EXPECT_EQ(EvalExpression(value, "@m(0-9223372036854775808)"), 1);
+}
+
+// The zero test of sin, cos and tan agrees with the exact remainder by pi:
+// on the multiples k * pi that are doubles (odd part of k up to 9), their
+// neighbours, half multiples, special values and random values.
+TEST(EvalNamed, PiMultipleTestAgreesWithTheRemainder) {
+  std::vector<double> values = {0.0, -0.0, HUGE_VAL, -HUGE_VAL, NAN, 0x1p-1027, 0x1p-1026, 0x1p-1074,
+                                Pi / 2, Pi / 4, 1.0, -1.0, 1e300, 3.0};
+  for (int k = -400; k <= 400; ++k)
+    for (int scale = -3; scale <= 60; scale += 7) {
+      const double v = std::ldexp(k * Pi, scale);
+      values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)});
+    }
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (const double v : values) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << v);
+    ASSERT_EQ(Eval1::IsPiMultiple(v), Eval1::PiRemainder(v) == 0.0);
+  }
 }
 
 }  // namespace
