@@ -52,6 +52,12 @@ inline void NeedSse() {
   if (!FloatingPoint.sseChecked) CheckSseState();
 }
 
+// Keeps the optimiser from computing with x before the state is in place.
+inline double AfterCheck(double x) {
+  asm volatile("" : "+x"(x));
+  return x;
+}
+
 // Opens a fresh state for one evaluation and restores the caller's at its
 // end, also when a fault leaves it.
 class FloatingPointScope {
@@ -125,8 +131,9 @@ inline bool SumIsExact(double a, double b) {
 inline bool ProductIsExact(double a, double b) {
   Significand x, y;
   if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
-  return (x.top - x.low + 1) + (y.top - y.low + 1) <= 53 && x.low + y.low >= -1022 &&
-         x.top + y.top + 1 <= 1023;
+  // The odd parts multiply to the product's significand (2 * x keeps x's).
+  const unsigned __int128 odd = static_cast<unsigned __int128>(x.odd) * y.odd;
+  return odd < (std::uint64_t{1} << 53) && x.low + y.low >= -1022 && x.top + y.top + 1 <= 1023;
 }
 
 // a / b is exact when the odd part of b's significand divides a's.
@@ -150,6 +157,58 @@ inline double ExactSum(double r, bool bothNegative) {
   return bothNegative ? -0.0 : 0.0;
 }
 
+// Inexact results without the x87 unit. With SSE rounding to nearest
+// (NeedSse), the exact result x is hi + lo, hi = x rounded to a double. The
+// 64-bit rounding of x can only change hi where it lands on the midpoint
+// between hi and its neighbour toward lo, that is when |lo| lies within
+// 2^-12 ulp of half an ulp: the tie then goes to the even one of the two.
+// Powers of two, subnormal and huge values are left to the x87 unit.
+inline bool RoundTwice(double hi, double lo, double &result) {
+  const auto bits = std::bit_cast<std::uint64_t>(hi);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased < 64 || biased > 2000 || (bits & ((std::uint64_t{1} << 52) - 1)) == 0) return false;
+  const double half = std::bit_cast<double>(static_cast<std::uint64_t>(biased - 53) << 52);
+  if (!(std::fabs(lo) >= half * 0x1.ffcp-1)) {
+    result = hi;
+    return true;
+  }
+  const double neighbour = lo > 0 ? hi + 2 * half : hi - 2 * half;  // exact
+  result = (bits & 1) == 0 ? hi : neighbour;
+  return true;
+}
+
+// Exact sum and product as hi + lo (Knuth's two-sum, Dekker's two-product).
+inline bool SumTwice(double a, double b, double &result) {
+  if (!(std::fabs(a) < 0x1p1020 && std::fabs(b) < 0x1p1020)) return false;
+  NeedSse();
+  a = AfterCheck(a);
+  const double hi = a + b;
+  const double bb = hi - a;
+  const double lo = (a - (hi - bb)) + (b - bb);
+  return RoundTwice(hi, lo, result);
+}
+
+inline void Split(double a, double &high, double &low) {
+  const double c = 134217729.0 * a;  // 2^27 + 1
+  high = c - (c - a);
+  low = a - high;
+}
+
+inline bool ProductTwice(double a, double b, double &result) {
+  Significand x, y;
+  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
+  if (x.top > 990 || y.top > 990 || x.top + y.top > 1000 || x.top + y.top < -900) return false;
+  NeedSse();
+  a = AfterCheck(a);
+  b = AfterCheck(b);
+  const double hi = a * b;
+  double ah, al, bh, bl;
+  Split(a, ah, al);
+  Split(b, bh, bl);
+  const double lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
+  return RoundTwice(hi, lo, result);
+}
+
 // Whole numbers below 2^26 in magnitude, the most common operands: their
 // sums and products are exact.
 inline bool SmallIntegers(double a, double b) {
@@ -161,6 +220,7 @@ inline double Add(double a, double b) {
   if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || SumIsExact(a, b)) {
     return ExactSum(a + b, std::signbit(a) && std::signbit(b));
   }
+  if (double r; SumTwice(a, b, r)) return r;
   NeedX87();
   const long double r = Pin(Pin(a) + static_cast<long double>(b));
   CheckInvalid(r, a, b);
@@ -171,6 +231,7 @@ inline double Subtract(double a, double b) {
   if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || SumIsExact(a, b)) {
     return ExactSum(a - b, std::signbit(a) && !std::signbit(b));
   }
+  if (double r; SumTwice(a, -b, r)) return r;
   NeedX87();
   const long double r = Pin(Pin(a) - static_cast<long double>(b));
   CheckInvalid(r, a, b);
@@ -179,6 +240,7 @@ inline double Subtract(double a, double b) {
 
 inline double Multiply(double a, double b) {
   if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || ProductIsExact(a, b)) return a * b;
+  if (double r; ProductTwice(a, b, r)) return r;
   NeedX87();
   const long double r = Pin(Pin(a) * static_cast<long double>(b));
   CheckInvalid(r, a, b);

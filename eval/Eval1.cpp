@@ -125,8 +125,11 @@ void SkipSpaces(const char *text, int &cursor) {
   cursor = at;
 }
 
+namespace {
+
+// The bodies of ScanNumber and ConvertNumber, inlined into EvalPrimary.
 // token := { character that begins no delimiter }, cut after 299 characters
-void ScanNumber(char *token, const char *text, int &cursor) {
+[[gnu::always_inline]] inline void ScanToken(char *token, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
   int at = cursor, length = 0;  // locals: the token's chars may alias cursor
   while (!EndsToken(text + at)) {
@@ -139,6 +142,10 @@ void ScanNumber(char *token, const char *text, int &cursor) {
   token[length] = '\0';
   cursor = at;
 }
+
+}  // namespace
+
+void ScanNumber(char *token, const char *text, int &cursor) { ScanToken(token, text, cursor); }
 
 // operator := an entry of OperatorTable, after blanks
 int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
@@ -285,10 +292,8 @@ constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 
 [[gnu::noinline]] int ConvertDecimal(double &value, const char *token);
 
-}  // namespace
-
 // number := hex | decimal; 0 when the whole token is one number
-int ConvertNumber(double &value, const char *token) {
+[[gnu::always_inline]] inline int ConvertToken(double &value, const char *token) {
   if (token[0] == '0' && token[1] == 'x') {
     value = ConvertHex(token + 2);
     return 0;
@@ -309,14 +314,12 @@ int ConvertNumber(double &value, const char *token) {
       value = static_cast<double>(q) * PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
     } else {
       NeedSse();
-      value = static_cast<double>(digits) / PowersOfTen[fraction];
+      value = AfterCheck(static_cast<double>(digits)) / PowersOfTen[fraction];
     }
     return 0;
   }
   return ConvertDecimal(value, token);
 }
-
-namespace {
 
 // Every other decimal token: with an exponent, long, or malformed.
 int ConvertDecimal(double &value, const char *token) {
@@ -326,7 +329,7 @@ int ConvertDecimal(double &value, const char *token) {
   // Few digits and a small exponent: both operands are exact doubles, so one
   // (SSE, double-precision) operation gives the nearest double.
   if (shape.significantDigits <= 15 && shape.exponent >= -22 && shape.exponent <= 22) {
-    const double m = static_cast<double>(shape.mantissa);
+    const double m = AfterCheck(static_cast<double>(shape.mantissa));
     value = shape.exponent >= 0 ? m * PowersOfTen[shape.exponent]
                                 : m / PowersOfTen[-shape.exponent];
     return 0;
@@ -346,6 +349,8 @@ int ConvertDecimal(double &value, const char *token) {
 }
 
 }  // namespace
+
+int ConvertNumber(double &value, const char *token) { return ConvertToken(value, token); }
 
 
 // ---------------------------------------------------------------------------
@@ -462,8 +467,8 @@ int EvalPrimary(double &value, const char *text, int &cursor) {
   }
   if (IsDigit(c) || c == '+' || c == '-') {
     char token[TokenSize];
-    ScanNumber(token, text, cursor);
-    if (ConvertNumber(value, token)) return 1;
+    ScanToken(token, text, cursor);  // ScanNumber and ConvertNumber, inlined
+    if (ConvertToken(value, token)) return 1;
     const int mark = cursor;
     std::uint16_t code = 0;
     if (MatchOperator(code, text, cursor) && Level(code) <= Level(OpFactorial))

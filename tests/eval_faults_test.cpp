@@ -208,6 +208,18 @@ double Twice(long double x) {
 
 TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
   std::mt19937_64 random(7);
+  std::vector<std::pair<double, double>> pairs;
+  // Exact results close to the midpoint between two doubles, where the two
+  // roundings can differ from one: 1 + 2^-53 (1 - d) and (1 + p 2^-52)(1 + q 2^-52).
+  for (int k = 0; k < 20000; ++k) {
+    const double a = 1.0 + static_cast<double>(random() % 4096) * 0x1p-52;
+    const double d = static_cast<double>(static_cast<int>(random() % 8193) - 4096) * 0x1p-22;
+    pairs.push_back({a, 0x1p-53 * (1.0 - d)});
+    pairs.push_back({-a, -0x1p-53 * (1.0 + d)});
+    const std::uint64_t p = (UINT64_C(1) << 25) + random() % (UINT64_C(1) << 26);
+    const std::uint64_t q = (UINT64_C(1) << 51) / p + random() % 5 - 2;
+    pairs.push_back({1.0 + static_cast<double>(p) * 0x1p-52, 1.0 + static_cast<double>(q) * 0x1p-52});
+  }
   auto operand = [&]() -> double {
     switch (random() % 6) {
       case 0: return static_cast<double>(static_cast<int>(random() % 2001) - 1000);
@@ -218,8 +230,8 @@ TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
       default: return random() % 2 ? 0.0 : -0.0;
     }
   };
-  for (int i = 0; i < 200000; ++i) {
-    const double a = operand(), b = operand();
+  for (int i = 0; i < 200000; ++i) pairs.push_back({operand(), operand()});
+  for (const auto &[a, b] : pairs) {
     struct Op {
       std::uint16_t code;
       long double exact;
