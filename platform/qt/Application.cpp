@@ -39,6 +39,8 @@ std::string BaseName(const std::string &path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+const TFontSpec kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
+
 struct ButtonSpec {
   const char *text;
   int id;
@@ -84,6 +86,10 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
       owner = TQtAccess::Window(Application->MainForm());
   }
   QMessageBox box(owner);
+  // A Japanese font (at the desktop's size): the texts are Japanese, and one
+  // font with all their glyphs is also the cheapest to lay out. It is the
+  // fixed-pitch one, which Qt takes for the Japanese of the title anyway.
+  box.setFont(MakeFont(kJapaneseUiFont, box.font()));
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ToQt(caption));
   box.setTextFormat(Qt::PlainText);

@@ -1,4 +1,5 @@
 // Components, controls and menus on Qt widgets.
+#include <QFontDatabase>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -15,13 +16,20 @@ std::string FromQt(const QString &text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The family asked for when it is installed, else the Japanese family of the
+// same pitch. Only one family is handed to Qt: a missing first choice would
+// make it load the system's fallback font as well.
 QFont MakeFont(const TFontSpec &spec, const QFont &base) {
   QFont font = base;
   if (spec.Name != nullptr) {
-    std::string name = spec.Name;
-    bool fixed = spec.Pitch == fpFixed ||
-                 (spec.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
-    font.setFamilies({ToQt(name), fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic")});
+    const std::string name = spec.Name;
+    const bool fixed = spec.Pitch == fpFixed ||
+                       (spec.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
+    static std::map<std::string, bool> installed;
+    auto known = installed.find(name);
+    if (known == installed.end()) known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;
+    const QString family = known->second ? ToQt(name) : fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
+    font.setFamilies({family});
     font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
   }
   if (spec.Height < 0)
@@ -441,6 +449,7 @@ void TMenuItem::Impl::Realize() {
     });
     if (!items.empty()) {
       menu = new QMenu(window);
+      menu->setFont(window->font());  // popups take the form's font too
       action->setMenu(menu.data());
     }
     Impl *p = parent->impl_.get();
@@ -510,6 +519,7 @@ void TMenuItem::Add(TMenuItem *item) {
   impl_->items.push_back(item);
   if (impl_->action && !impl_->menu) {  // a command becomes a menu
     impl_->menu = new QMenu(TQtAccess::Window(impl_->form));
+    impl_->menu->setFont(TQtAccess::Window(impl_->form)->font());
     impl_->action->setMenu(impl_->menu.data());
     impl_->SyncAction();
   }
