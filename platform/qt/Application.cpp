@@ -89,7 +89,9 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   // A Japanese font (at the desktop's size): the texts are Japanese, and one
   // font with all their glyphs is also the cheapest to lay out. It is the
   // fixed-pitch one, which Qt takes for the Japanese of the title anyway.
-  box.setFont(MakeFont(kJapaneseUiFont, box.font()));
+  QFont font = box.font();
+  font.setFamilies({InstalledFamily(kJapaneseUiFont)});
+  box.setFont(font);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ToQt(caption));
   box.setTextFormat(Qt::PlainText);

@@ -16,21 +16,28 @@ std::string FromQt(const QString &text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The family asked for when it is installed, else the Japanese family of the
-// same pitch. Only one family is handed to Qt: a missing first choice would
-// make it load the system's fallback font as well.
+// The Japanese family installed here that stands in for a family of the
+// given pitch.
+QString FallbackFamily(const TFontSpec &spec) {
+  const std::string name = spec.Name != nullptr ? spec.Name : "";
+  const bool fixed =
+      spec.Pitch == fpFixed || (spec.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
+  return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
+}
+
+QString InstalledFamily(const TFontSpec &spec) {
+  static std::map<std::string, bool> installed;
+  const std::string name = spec.Name;
+  auto known = installed.find(name);
+  if (known == installed.end()) known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;
+  return known->second ? ToQt(name) : FallbackFamily(spec);
+}
+
 QFont MakeFont(const TFontSpec &spec, const QFont &base) {
   QFont font = base;
   if (spec.Name != nullptr) {
-    const std::string name = spec.Name;
-    const bool fixed = spec.Pitch == fpFixed ||
-                       (spec.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
-    static std::map<std::string, bool> installed;
-    auto known = installed.find(name);
-    if (known == installed.end()) known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;
-    const QString family = known->second ? ToQt(name) : fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
-    font.setFamilies({family});
-    font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
+    font.setFamilies({ToQt(spec.Name), FallbackFamily(spec)});
+    font.setStyleHint(FallbackFamily(spec) == QLatin1String("IPAGothic") ? QFont::Monospace : QFont::SansSerif);
   }
   if (spec.Height < 0)
     font.setPixelSize(-spec.Height);

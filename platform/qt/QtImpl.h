@@ -42,7 +42,13 @@ void RunGuarded(TObject *sender, Fn &&fn) {
   }
 }
 
+// The font of a description: its family, then the Japanese family of the
+// same pitch that stands in for it (IPAPGothic proportional, IPAGothic
+// fixed), at the height given (base's when 0).
 QFont MakeFont(const TFontSpec &spec, const QFont &base);
+// The one family to use for spec.Name: itself when installed, else the
+// stand-in.
+QString InstalledFamily(const TFontSpec &spec);
 QString ToQt(const std::string &utf8);
 std::string FromQt(const QString &text);
 
