@@ -131,9 +131,10 @@ TApplication *Application = &theApplication;
 
 TApplication::TApplication() : TComponent(nullptr), impl_(new Impl) {}
 
-// The forms are released by Finalize; at a process exit from inside a form's
-// construction nothing is torn down here.
-TApplication::~TApplication() = default;
+// The forms are released by Finalize. At a process exit without it (the
+// terms of use refused inside a form's constructor) nothing is torn down: a
+// half-built form must not be deleted, and Qt may be gone already.
+TApplication::~TApplication() { DetachComponents(); }
 
 void TApplication::Initialize() {
   if (impl_->app != nullptr) return;

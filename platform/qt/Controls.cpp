@@ -135,6 +135,11 @@ void TComponent::DestroyComponents() {
   }
 }
 
+void TComponent::DetachComponents() {
+  for (TComponent *c : components_) c->owner_ = nullptr;
+  components_.clear();
+}
+
 TComponent *TComponent::FindComponent(const std::string &name) const {
   for (TComponent *c : components_)
     if (c->name_ == name) return c;
