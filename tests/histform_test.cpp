@@ -244,6 +244,21 @@ TEST_F(HistFormTest, HexSwitchRedrawsEveryNonEmptyAnswerFromItsSlot) {
   EXPECT_EQ(Answer(5)->Text(), "");
 }
 
+TEST_F(HistFormTest, HexSwitchStopsAtARowTooLargeForIt) {
+  EnterRow(1, "1");
+  EnterRow(2, "2^63");
+  EnterRow(3, "3");
+  const std::string big = Answer(2)->Text();
+  BoxAnswerer answer;
+  ClickHex();
+  ASSERT_EQ(answer.seen.size(), 1u);
+  EXPECT_EQ(answer.seen[0].text, "不正な浮動小数点数演算命令.");
+  EXPECT_TRUE(form->ckHexStat->Checked());
+  EXPECT_EQ(Answer(1)->Text(), "00000001");
+  EXPECT_EQ(Answer(2)->Text(), big);  // kept, and the rows below as well
+  EXPECT_EQ(Answer(3)->Text(), "3");
+}
+
 TEST_F(HistFormTest, AngleMenuItemsAreOneRadioGroup) {
   std::string radian;  // sin(90) in radians
   double value = std::sin(90.0);
