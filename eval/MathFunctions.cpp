@@ -32,10 +32,12 @@ const double Infinity = __builtin_inf();
 const double PositiveNan = std::bit_cast<double>(UINT64_C(0x7FF8000000000000));
 const double NegativeNan = std::bit_cast<double>(UINT64_C(0xFFF8000000000000));
 
-// pi, pi/2 and pi/4 with a 64-bit significand, rounded to nearest.
-const long double ExtendedPi = 0xC90FDAA22168C235p-62L;
-const long double ExtendedHalfPi = 0xC90FDAA22168C235p-63L;
-const long double ExtendedQuarterPi = 0xC90FDAA22168C235p-64L;
+// pi, pi/2 and pi/4 with a 64-bit significand, rounded to nearest, and
+// these rounded again to doubles (as storing them does).
+constexpr long double ExtendedPi = 0xC90FDAA22168C235p-62L;
+constexpr double StoredPi = static_cast<double>(ExtendedPi);
+constexpr double StoredHalfPi = static_cast<double>(ExtendedPi / 2);
+constexpr double StoredQuarterPi = static_cast<double>(ExtendedPi / 4);
 
 bool SignBit(double x) { return std::signbit(x); }
 
@@ -164,8 +166,8 @@ double MathAsin(double x) {
     ReportMathError("asin", MathErrorKind::Domain);
     return PositiveNan;
   }
-  if (x == 1.0) return Store(ExtendedHalfPi);
-  if (x == -1.0) return Store(-ExtendedHalfPi);
+  if (x == 1.0) return StoredHalfPi;
+  if (x == -1.0) return -StoredHalfPi;
   if (x == 0.0) return x;
   NeedSse();
   return std::asin(x);
@@ -177,17 +179,17 @@ double MathAcos(double x) {
     return PositiveNan;
   }
   if (x == 1.0) return 0.0;
-  if (x == -1.0) return Store(ExtendedPi);
-  if (x == 0.0) return Store(ExtendedHalfPi);
+  if (x == -1.0) return StoredPi;
+  if (x == 0.0) return StoredHalfPi;
   NeedSse();
   return std::acos(x);
 }
 
 double MathAtan(double x) {
   if (std::isnan(x)) return x;
-  if (std::isinf(x)) return Store(x > 0.0 ? ExtendedHalfPi : -ExtendedHalfPi);
-  if (x == 1.0) return Store(ExtendedQuarterPi);
-  if (x == -1.0) return Store(-ExtendedQuarterPi);
+  if (std::isinf(x)) return x > 0.0 ? StoredHalfPi : -StoredHalfPi;
+  if (x == 1.0) return StoredQuarterPi;
+  if (x == -1.0) return -StoredQuarterPi;
   NeedSse();
   return std::atan(x);
 }
