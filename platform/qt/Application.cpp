@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QLayout>
 
 #include <unistd.h>
 
@@ -38,6 +40,38 @@ std::string BaseName(const std::string &path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// A message box whose lines are broken only where the text breaks them (as
+// long as they fit on the screen): Japanese text may otherwise wrap at any
+// character once it is wider than half the screen or 500 pixels.
+class MessageDialog : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    QMessageBox::showEvent(event);
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || !label->wordWrap()) return;
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
+    const int extra = width() - label->width();
+    label->setWordWrap(false);
+    const int wanted = label->sizeHint().width() + extra;
+    if (screen.isValid() && wanted > screen.width() * 9 / 10) {
+      label->setWordWrap(true);
+      return;
+    }
+    label->setMinimumWidth(label->sizeHint().width());
+    setFixedSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    setMinimumSize(0, 0);
+    layout()->activate();
+    setFixedSize(sizeHint().expandedTo(QSize(wanted, 0)));
+    if (parentWidget() != nullptr)
+      move(parentWidget()->window()->geometry().center() - rect().center());
+    else if (screen.isValid())
+      move(screen.center() - rect().center());
+  }
+};
 
 const TFontSpec kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
 
@@ -85,7 +119,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
     if (owner == nullptr && Application->MainForm() != nullptr && Application->MainForm()->Visible())
       owner = TQtAccess::Window(Application->MainForm());
   }
-  QMessageBox box(owner);
+  MessageDialog box(owner);
   // A Japanese font (at the desktop's size): the texts are Japanese, and one
   // font with all their glyphs is also the cheapest to lay out. It is the
   // fixed-pitch one, which Qt takes for the Japanese of the title anyway.
@@ -97,8 +131,6 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(text));
   box.setIcon(IconOf(flags));
-  // Lines are broken where the text breaks them, never inside a line.
-  if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) label->setWordWrap(false);
 
   const std::vector<ButtonSpec> specs = ButtonsOf(flags);
   std::vector<QPushButton *> buttons;
