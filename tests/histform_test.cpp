@@ -209,10 +209,12 @@ TEST_F(HistFormTest, RecalculationGoesTopDownAndSkipsEmptyRows) {
   form->EvaluateRow(1);
   Expr(1)->SetText("@m2");
   Expr(2)->SetText("5");
+  Expr(3)->SetText("   ");
   Answer(4)->SetText("keep");
   QTest::mouseClick(TQtAccess::Widget(form->bReCalc), Qt::LeftButton);
   EXPECT_EQ(Answer(1)->Text(), "3");
   EXPECT_EQ(Answer(2)->Text(), "5");
+  EXPECT_EQ(Answer(3)->Text(), "0");     // blanks are not empty
   EXPECT_EQ(Answer(4)->Text(), "keep");  // empty expression: skipped
   form->bReCalc->Click();
   EXPECT_EQ(Answer(1)->Text(), "5");
