@@ -19,6 +19,7 @@
 // and returns; the program then goes on.
 #pragma once
 
+#include <new>
 #include <string>
 #include <vector>
 
