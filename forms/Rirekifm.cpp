@@ -5,9 +5,9 @@
 #include <string>
 
 #include "eval/Eval1.h"
+#include "forms/Chbox.h"
 #include "forms/ResultFormat.h"
 #include "platform/Application.h"
-#include "forms/Chbox.h"
 
 THistForm *HistForm = nullptr;
 
