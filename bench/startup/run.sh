@@ -71,5 +71,6 @@ awk -v reps="$reps" -v xt="$xt" -v xm="$xm" -v pt="$pt" -v pm="$pm" -v wm="$wm" 
   printf "  %-28s %9s %12.1f\n", "porome (prompt, then window)", "", wm / 1024
   ratio = pt / xt
   printf "time ratio porome/xcalc: %.2f (target <= 1.10): %s\n", ratio, ratio <= 1.10 ? "met" : "MISSED"
-  printf "peak memory: %.1f MiB (target <= 35): %s\n", wm / 1024, wm / 1024 <= 35 ? "met" : "MISSED"
+  printf "peak memory up to the prompt: %.1f MiB (target <= 35): %s\n", pm / 1024, pm / 1024 <= 35 ? "met" : "MISSED"
+  printf "peak memory with the window shown: %.1f MiB (target <= 35): %s\n", wm / 1024, wm / 1024 <= 35 ? "met" : "MISSED"
 }'
