@@ -173,6 +173,24 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
   }
 }
 
+// A box without Cancel can only be answered with one of its buttons.
+TEST(ApplicationTest, YesNoBoxIgnoresEscapeAndClose) {
+  bool stayedOpen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll.stop();
+    QTest::keyClick(box, Qt::Key_Escape);
+    box->close();
+    stayedOpen = box->isVisible() && !box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    QTest::keyClick(box, Qt::Key_Y);
+  });
+  poll.start(5);
+  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), IDYES);
+  EXPECT_TRUE(stayedOpen);
+}
+
 TEST(ApplicationTest, ReportBoxHasNoOwnerAndTheExecutableFileAsCaption) {
   BoxAnswerer answer;
   ShowMathReportBox("log10: SING error");

@@ -1,5 +1,7 @@
 // The application object on QApplication; message boxes on QMessageBox.
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QApplication>
 #include <QLocale>
@@ -48,7 +50,31 @@ class MessageDialog : public QMessageBox {
 public:
   using QMessageBox::QMessageBox;
 
+  // A box without Cancel (Yes/No, Abort/Retry/Ignore) must be answered with
+  // one of its buttons: Escape and the title bar's close do nothing.
+  void SetDismissable(bool dismissable) {
+    dismissable_ = dismissable;
+    if (!dismissable)
+      setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+  }
+
 protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    if (!dismissable_ && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent *event) override {
+    if (!dismissable_ && clickedButton() == nullptr) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
   void showEvent(QShowEvent *event) override {
     QMessageBox::showEvent(event);
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -71,6 +97,9 @@ protected:
     else if (screen.isValid())
       move(screen.center() - rect().center());
   }
+
+private:
+  bool dismissable_ = true;
 };
 
 const TFontSpec kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
@@ -138,8 +167,13 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   std::size_t def = static_cast<std::size_t>((flags >> 8) & 0x3);
   if (def >= buttons.size()) def = 0;
   box.setDefaultButton(buttons[def]);
+  bool dismissable = false;
   for (std::size_t i = 0; i < specs.size(); ++i)
-    if (specs[i].id == IDCANCEL || specs.size() == 1) box.setEscapeButton(buttons[i]);
+    if (specs[i].id == IDCANCEL || specs.size() == 1) {
+      box.setEscapeButton(buttons[i]);
+      dismissable = true;
+    }
+  box.SetDismissable(dismissable);
 
   if (flags & MB_SETFOREGROUND) {
     box.show();
