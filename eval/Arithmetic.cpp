@@ -41,10 +41,9 @@ void CheckSseState() {
 
 // The caller's state comes back without the flags raised meanwhile, so that
 // an exception it had unmasked does not fire at its next instruction.
-FloatingPointScope::~FloatingPointScope() {
+void RestoreCallersState() {
   if (FloatingPoint.x87Changed) asm volatile("fnclex\n\tfldcw %0" : : "m"(FloatingPoint.x87Saved) : "memory");
   if (FloatingPoint.sseChanged) asm volatile("ldmxcsr %0" : : "m"(FloatingPoint.sseSaved) : "memory");
-  FloatingPoint = outer_;
 }
 
 }  // namespace Eval1

@@ -45,6 +45,7 @@ extern thread_local FloatingPointState FloatingPoint;
 
 void CheckX87State();
 void CheckSseState();
+void RestoreCallersState();
 inline void NeedX87() {
   if (!FloatingPoint.x87Checked) CheckX87State();
 }
@@ -63,7 +64,10 @@ inline double AfterCheck(double x) {
 class FloatingPointScope {
  public:
   FloatingPointScope() : outer_(FloatingPoint) { FloatingPoint = FloatingPointState(); }
-  ~FloatingPointScope();
+  ~FloatingPointScope() {
+    if (FloatingPoint.x87Changed || FloatingPoint.sseChanged) RestoreCallersState();
+    FloatingPoint = outer_;
+  }
   FloatingPointScope(const FloatingPointScope &) = delete;
   FloatingPointScope &operator=(const FloatingPointScope &) = delete;
 

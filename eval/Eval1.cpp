@@ -76,6 +76,15 @@ constexpr CharacterTable TokenStops = [] {
 }();
 
 // Index + 1 of the first operator entry that starts with the character.
+// 1 for the characters that start an operator entry of level 7 or less,
+// the only ones that can follow a number as a postfix operator ("!").
+constexpr CharacterTable PostfixStarts = [] {
+  CharacterTable table;
+  for (int i = 0; OperatorTable[i].text != nullptr; ++i)
+    if ((OperatorTable[i].code >> 8) <= 7) table.at[static_cast<unsigned char>(OperatorTable[i].text[0])] = 1;
+  return table;
+}();
+
 constexpr CharacterTable OperatorStarts = [] {
   CharacterTable table;
   for (int i = 0; OperatorTable[i].text != nullptr; ++i) {
@@ -118,10 +127,15 @@ int HexDigit(char c) {
 // Lexical scanning
 // ---------------------------------------------------------------------------
 
+// The cursor never passes this, so that it cannot overflow on a text of
+// 2 GiB or more: the evaluation fails when it gets there (EvalOperands).
+// Between two of its checks the cursor moves on by far less than the margin.
+constexpr int CursorLimit = INT_MAX - (1 << 24);
+
 // blanks := { ' ' }  (a tab is not a blank)
 void SkipSpaces(const char *text, int &cursor) {
   int at = cursor;
-  while (text[at] == ' ') ++at;
+  while (text[at] == ' ' && at < CursorLimit) ++at;
   cursor = at;
 }
 
@@ -377,6 +391,7 @@ namespace {
 
 // Nesting deeper than this (parentheses, function arguments, "@m" operands)
 // fails instead of exhausting the stack; a 30-character row reaches 30.
+// Counted where the grammar recurses: at "(" and at "@m".
 constexpr int MaxNesting = 2000;
 thread_local int Nesting = 0;
 
@@ -406,7 +421,7 @@ int EvalOperands(double &value, const char *text, int &cursor) {
   std::uint16_t code = OpAdd;
   for (;;) {
     double operand;
-    if (EvalBinary(operand, Level(code), text, cursor)) {
+    if (cursor > CursorLimit || EvalBinary(operand, Level(code), text, cursor)) {
       value = accumulator;
       return 1;
     }
@@ -453,11 +468,11 @@ int EvalGroup(double &value, const char *text, int &cursor) {
 // primary := "(" group ")" | number [ "!" ] | named
 // A sign reads as a 0 in front of it: 2*-3 is 2*0-3, giving -3.
 int EvalPrimary(double &value, const char *text, int &cursor) {
-  const NestingLevel nesting;
-  if (Nesting > MaxNesting) return 1;
   SkipSpaces(text, cursor);
   const char c = text[cursor];
   if (c == '(') {
+    const NestingLevel nesting;
+    if (Nesting > MaxNesting) return 1;
     ++cursor;
     if (EvalGroup(value, text, cursor)) return 1;
     SkipSpaces(text, cursor);
@@ -469,12 +484,13 @@ int EvalPrimary(double &value, const char *text, int &cursor) {
     char token[TokenSize];
     ScanToken(token, text, cursor);  // ScanNumber and ConvertNumber, inlined
     if (ConvertToken(value, token)) return 1;
-    const int mark = cursor;
+    int after = cursor;  // blanks are skipped, and kept only with a "!"
+    SkipSpaces(text, after);
     std::uint16_t code = 0;
-    if (MatchOperator(code, text, cursor) && Level(code) <= Level(OpFactorial))
+    if (PostfixStarts[text[after]] && MatchOperator(code, text, after) && Level(code) <= Level(OpFactorial)) {
       value = ApplyOperator(code, value, 0.0);  // postfix "!" after a number
-    else
-      cursor = mark;
+      cursor = after;
+    }
     return 0;
   }
   return EvalNamed(value, text, cursor);
@@ -537,6 +553,8 @@ bool IsPiMultiple(double v) {
 
 // memory := "@m" primary
 int EvalMemory(double &value, const char *text, int &cursor) {
+  const NestingLevel nesting;
+  if (Nesting > MaxNesting) return 1;
   double operand;
   if (EvalPrimary(operand, text, cursor)) return 1;
   const auto row = static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncateToInt64(operand)));
@@ -700,7 +718,7 @@ struct NestingScope {
 // expression := operands, up to the end of the text
 int EvalExpression(double &value, const char *text) {
   value = 0.0;
-  if (text == nullptr || strnlen(text, INT_MAX) == INT_MAX) return 1;
+  if (text == nullptr) return 1;
   const Eval1::FloatingPointScope floatingPoint;
   const Eval1::NestingScope nesting;
   int cursor = 0;
