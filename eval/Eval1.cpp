@@ -278,7 +278,6 @@ bool BeyondExtended(const char *token, int order) {
   return false;
 }
 
-// Exact powers of ten of the double format.
 // d divides m exactly when m * (the inverse of d modulo 2^64) is at most
 // (2^64 - 1) / d; the product is then the quotient.
 constexpr std::uint64_t Inverse(std::uint64_t d) {
@@ -300,6 +299,7 @@ constexpr auto QuotientLimits = [] {
 }();
 constexpr double PowersOfHalf[] = {0x1p0,  0x1p-1,  0x1p-2,  0x1p-3,  0x1p-4,  0x1p-5,  0x1p-6,  0x1p-7,
                                    0x1p-8, 0x1p-9, 0x1p-10, 0x1p-11, 0x1p-12, 0x1p-13, 0x1p-14, 0x1p-15};
+// Exact powers of ten of the double format.
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};

@@ -88,7 +88,7 @@ bool PowBySquaring(double x, double y, double &result) {
   const int size = static_cast<std::int16_t>(32 * e + 2 * f) * (1 << (k + 1));
   if (size < -32768 || size > 32767) return false;
   NeedX87();
-  long double r = x;
+  long double r = Pin(x);
   for (int bit = k - 1; bit >= 0; --bit) {
     r = Pin(r * r);
     if (n & (1u << bit)) r = Pin(r * static_cast<long double>(x));
