@@ -419,13 +419,16 @@ namespace {
 int EvalOperands(double &value, const char *text, int &cursor) {
   double accumulator = 0.0;
   std::uint16_t code = OpAdd;
-  for (;;) {
+  for (bool first = true;; first = false) {
     double operand;
     if (cursor > CursorLimit || EvalBinary(operand, Level(code), text, cursor)) {
       value = accumulator;
       return 1;
     }
-    accumulator = ApplyOperator(code, accumulator, operand);
+    if (first)  // 0.0 + operand is the operand itself, but +0 for -0
+      accumulator = operand == 0.0 ? 0.0 : operand;
+    else
+      accumulator = ApplyOperator(code, accumulator, operand);
     if (!MatchOperator(code, text, cursor)) break;  // any operator, "!" too
   }
   value = accumulator;
@@ -439,8 +442,7 @@ int EvalOperands(double &value, const char *text, int &cursor) {
 // One step down only: in 2+3^2*2 the operand of "+" is 3^2, and "*2" is
 // left for the loop (22).
 int EvalBinary(double &value, int level, const char *text, int &cursor) {
-  SkipSpaces(text, cursor);
-  double left;
+  double left;  // EvalPrimary skips the blanks in front of it
   if (EvalPrimary(left, text, cursor)) return 1;
   const int mark = cursor;
   std::uint16_t code = 0;
@@ -682,7 +684,7 @@ int MatchName(const char *s, const char *name) {
 
 // named := name [ what the name takes ]; 0 with the cursor unmoved otherwise
 int EvalNamed(double &value, const char *text, int &cursor) {
-  SkipSpaces(text, cursor);
+  // The blanks in front are skipped already: only EvalPrimary calls this.
   const int first = NameStarts[text[cursor]];
   for (const NameEntry *entry = NameTable + (first == 0 ? 0 : first - 1); first != 0 && entry->name != nullptr;
        ++entry) {
