@@ -57,7 +57,7 @@ const TPublished &ChangBoxFormPublished() {
 }
 
 TfmChangBox::TfmChangBox(TComponent *Owner) : TForm(Owner) {
-  LoadFromSpec(ChangBoxFormSpec(), ChangBoxFormPublished());
+  LoadFromDesc(ChangBoxFormDesc(), ChangBoxFormPublished());
 }
 
 // Decimal to hexadecimal and character. An unreadable text raises

@@ -40,5 +40,5 @@ extern TfmChangBox *fmChangBox;
 std::string CharacterText(std::int32_t a);
 
 // The window's form description and published table.
-const TFormSpec &ChangBoxFormSpec();
+const TFormDesc &ChangBoxFormDesc();
 const TPublished &ChangBoxFormPublished();

@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr TFontSpec kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontSpec kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
+constexpr TFontDesc kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
+constexpr TFontDesc kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
 
 // In declaration order; the edits take the tab order decimal, hexadecimal,
 // character.
-const TControlSpec kControls[] = {
+const TControlDesc kControls[] = {
     {.Name = "e10sin", .Kind = kEdit, .Left = 64, .Top = 32, .Width = 121, .Height = 20, .TabOrder = 0, .OnKeyDown = "e10sinKeyDown", .OnKeyPress = "e10sinKeyPress"},
     {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont},
     {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont},
@@ -18,7 +18,7 @@ const TControlSpec kControls[] = {
     {.Name = "eAsci", .Kind = kEdit, .Left = 64, .Top = 112, .Width = 41, .Height = 20, .TabOrder = 2, .OnKeyDown = "eAsciKeyDown", .OnKeyPress = "eAsciKeyPress"},
 };
 
-const TFormSpec kForm{
+const TFormDesc kForm{
     .Name = "fmChangBox",
     .Caption = "変換ボックス",
     .Left = 392,
@@ -34,4 +34,4 @@ const TFormSpec kForm{
 
 }  // namespace
 
-const TFormSpec &ChangBoxFormSpec() { return kForm; }
+const TFormDesc &ChangBoxFormDesc() { return kForm; }

@@ -86,7 +86,7 @@ const TPublished &HistFormPublished() {
 }
 
 THistForm::THistForm(TComponent *Owner) : TForm(Owner) {
-  LoadFromSpec(HistFormSpec(), HistFormPublished());
+  LoadFromDesc(HistFormDesc(), HistFormPublished());
   ShowDisclaimer();
   for (int n = 1; n <= 10; ++n) {
     ExpressionEdits[n - 1] = static_cast<TEdit *>(FindComponent("eSikiHist" + std::to_string(n)));

@@ -55,5 +55,5 @@ private:
 extern THistForm *HistForm;
 
 // The window's form description and published table.
-const TFormSpec &HistFormSpec();
+const TFormDesc &HistFormDesc();
 const TPublished &HistFormPublished();

@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr TFontSpec kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontSpec kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
-constexpr TFontSpec kEditFont{.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed};
-constexpr TFontSpec kCheckFont{.Name = "ＭＳ ゴシック", .Height = -13, .Pitch = fpFixed};
+constexpr TFontDesc kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
+constexpr TFontDesc kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
+constexpr TFontDesc kEditFont{.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed};
+constexpr TFontDesc kCheckFont{.Name = "ＭＳ ゴシック", .Height = -13, .Pitch = fpFixed};
 
 // In declaration order. Row n stands at top 60 + 24 * (n - 1).
-const TControlSpec kControls[] = {
+const TControlDesc kControls[] = {
     {.Name = "eSikiHist1", .Kind = kEdit, .Left = 44, .Top = 60, .Width = 240, .Height = 24, .Tag = 1, .TabOrder = 0, .MaxLength = 30, .Font = kEditFont, .OnKeyDown = "eSikiHistKeyDown", .OnKeyPress = "eSikiHistKeyPress"},
     {.Name = "eSikiHist2", .Kind = kEdit, .Left = 44, .Top = 84, .Width = 240, .Height = 24, .Tag = 2, .TabOrder = 1, .MaxLength = 30, .Font = kEditFont, .OnKeyDown = "eSikiHistKeyDown", .OnKeyPress = "eSikiHistKeyPress"},
     {.Name = "eSikiHist3", .Kind = kEdit, .Left = 44, .Top = 108, .Width = 240, .Height = 24, .Tag = 3, .TabOrder = 2, .MaxLength = 30, .Font = kEditFont, .OnKeyDown = "eSikiHistKeyDown", .OnKeyPress = "eSikiHistKeyPress"},
@@ -45,7 +45,7 @@ const TControlSpec kControls[] = {
     {.Name = "ckHexStat", .Kind = kCheckBox, .Left = 160, .Top = 24, .Width = 89, .Height = 17, .Caption = "１６進表示", .TabOrder = 21, .Checked = false, .Font = kCheckFont, .OnClick = "ckHexStatClick"},
 };
 
-const TMenuItemSpec kMenu[] = {
+const TMenuItemDesc kMenu[] = {
     {.Name = "iHyoji", .Parent = nullptr, .Caption = "表示"},
     {.Name = "iChangBox", .Parent = "iHyoji", .Caption = "変換ボックス", .OnClick = "iChangBoxClick"},
     {.Name = "iOption", .Parent = nullptr, .Caption = "オプション"},
@@ -54,7 +54,7 @@ const TMenuItemSpec kMenu[] = {
     {.Name = "iSankKakudo", .Parent = "iSankak", .Caption = "角度( 0-360 )", .Checked = true, .RadioItem = true, .OnClick = "iSankKakudoClick"},
 };
 
-const TFormSpec kForm{
+const TFormDesc kForm{
     .Name = "HistForm",
     .Caption = "ポロメ Ver0.1",
     .Left = 270,
@@ -69,4 +69,4 @@ const TFormSpec kForm{
 
 }  // namespace
 
-const TFormSpec &HistFormSpec() { return kForm; }
+const TFormDesc &HistFormDesc() { return kForm; }

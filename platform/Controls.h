@@ -139,7 +139,7 @@ private:
 // positive one in points. Pitch says which fallback fits.
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 
-struct TFontSpec {
+struct TFontDesc {
   const char *Name = nullptr;  // nullptr: inherit the form's font
   int Height = 0;
   TFontPitch Pitch = fpDefault;
@@ -165,7 +165,7 @@ public:
   void SetVisible(bool visible);
   bool Enabled() const;
   void SetEnabled(bool enabled);
-  void SetFont(const TFontSpec &font);
+  void SetFont(const TFontDesc &font);
   int TabOrder() const;
   void SetTabOrder(int order);
   bool TabStop() const;

@@ -1,9 +1,9 @@
 // Windows (forms) and their form descriptions.
 //
 // How to use:
-// 1. Describe the window as data, in its own file: a TFormSpec with the
-//    window's properties, a table of TControlSpec (one per control, in
-//    creation order) and, when it has a menu bar, a table of TMenuItemSpec.
+// 1. Describe the window as data, in its own file: a TFormDesc with the
+//    window's properties, a table of TControlDesc (one per control, in
+//    creation order) and, when it has a menu bar, a table of TMenuItemDesc.
 //    Handlers are named there by the names the window class publishes.
 // 2. Derive the window class from TForm; give it pointer members for its
 //    controls and member functions for its handlers, with the signatures of
@@ -12,9 +12,9 @@
 //        TPublished p;
 //        p.Field("eHex", &TMyForm::eHex)
 //         .Handler("eHexKeyDown", &TMyForm::eHexKeyDown);
-// 4. First thing in the constructor, call LoadFromSpec(spec, published): it
+// 4. First thing in the constructor, call LoadFromDesc(desc, published): it
 //    creates every control and menu item, sets their properties, stores them
-//    in the published fields and binds the handlers named in the spec. A
+//    in the published fields and binds the handlers named in the description. A
 //    missing field or handler name raises Exception.
 // 5. Create the window with Application->CreateForm (platform/Application.h);
 //    the application object owns it.
@@ -39,7 +39,7 @@
 enum TControlKind { kLabel, kEdit, kButton, kCheckBox };
 
 // One control. Fields that a kind does not use are ignored.
-struct TControlSpec {
+struct TControlDesc {
   const char *Name;
   TControlKind Kind;
   int Left, Top, Width, Height;
@@ -53,7 +53,7 @@ struct TControlSpec {
   TAlignment Alignment = taLeftJustify;  // labels
   TTextLayout Layout = tlTop;            // labels
   bool AutoSize = true;                  // labels
-  TFontSpec Font = {};                   // Name nullptr: the form's font
+  TFontDesc Font = {};                   // Name nullptr: the form's font
   const char *OnClick = nullptr;         // handler names, nullptr = none
   const char *OnKeyDown = nullptr;
   const char *OnKeyPress = nullptr;
@@ -61,7 +61,7 @@ struct TControlSpec {
 
 // One menu item. Parent names the item it belongs to; nullptr puts it on the
 // menu bar. Items are created in table order, parents before their children.
-struct TMenuItemSpec {
+struct TMenuItemDesc {
   const char *Name;
   const char *Parent;
   const char *Caption;
@@ -75,18 +75,18 @@ enum TBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum TFormStyle { fsNormal, fsStayOnTop };
 
-struct TFormSpec {
+struct TFormDesc {
   const char *Name;
   const char *Caption;
   int Left, Top;                      // position of the window on the screen
   int ClientWidth, ClientHeight;      // below the menu bar
-  TFontSpec Font;
+  TFontDesc Font;
   TBorderStyle BorderStyle = bsSizeable;
   unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
   TFormStyle FormStyle = fsNormal;
   const char *MenuName = nullptr;     // name of the TMainMenu, when there is one
-  std::span<const TControlSpec> Controls = {};
-  std::span<const TMenuItemSpec> MenuItems = {};
+  std::span<const TControlDesc> Controls = {};
+  std::span<const TMenuItemDesc> MenuItems = {};
 };
 
 // --- the published table ------------------------------------------------------
@@ -189,7 +189,7 @@ public:
 protected:
   // Creates the window's controls and menu from the description and binds
   // them (see the steps at the top of this file).
-  void LoadFromSpec(const TFormSpec &spec, const TPublished &published);
+  void LoadFromDesc(const TFormDesc &desc, const TPublished &published);
 
 private:
   friend struct TQtAccess;

@@ -47,13 +47,13 @@ public:
 TForm *TProbeForm::seenDuringConstruction = nullptr;
 TProbeForm *ProbeForm = nullptr;
 
-const TControlSpec kProbeControls[] = {
+const TControlDesc kProbeControls[] = {
     {.Name = "eText", .Kind = kEdit, .Left = 8, .Top = 8, .Width = 120, .Height = 24, .MaxLength = 5,
      .OnKeyDown = "eTextKeyDown", .OnKeyPress = "eTextKeyPress"},
     {.Name = "bGo", .Kind = kButton, .Left = 8, .Top = 40, .Width = 75, .Height = 25, .Caption = "Go",
      .OnClick = "bGoClick"},
 };
-const TFormSpec kProbeSpec{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
+const TFormDesc kProbeDesc{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
                            .ClientWidth = 200, .ClientHeight = 80, .Font = {"ＭＳ Ｐゴシック", -12},
                            .Controls = kProbeControls};
 
@@ -65,18 +65,18 @@ TProbeForm::TProbeForm(TComponent *Owner) : TForm(Owner) {
       .Handler("eTextKeyDown", &TProbeForm::eTextKeyDown)
       .Handler("eTextKeyPress", &TProbeForm::eTextKeyPress)
       .Handler("bGoClick", &TProbeForm::bGoClick);
-  LoadFromSpec(kProbeSpec, p);
+  LoadFromDesc(kProbeDesc, p);
 }
 
 // A window whose description names a handler that it does not publish.
 class TBrokenForm : public TForm {
 public:
   explicit TBrokenForm(TComponent *Owner) : TForm(Owner) {
-    static const TControlSpec controls[] = {
+    static const TControlDesc controls[] = {
         {.Name = "bX", .Kind = kButton, .Left = 0, .Top = 0, .Width = 10, .Height = 10, .OnClick = "bXClick"}};
-    static const TFormSpec spec{.Name = "BrokenForm", .Caption = "", .Left = 0, .Top = 0, .ClientWidth = 10,
+    static const TFormDesc desc{.Name = "BrokenForm", .Caption = "", .Left = 0, .Top = 0, .ClientWidth = 10,
                                 .ClientHeight = 10, .Font = {}, .Controls = controls};
-    LoadFromSpec(spec, TPublished());
+    LoadFromDesc(desc, TPublished());
   }
 };
 TBrokenForm *BrokenForm = nullptr;

@@ -102,22 +102,22 @@ private:
   bool dismissable_ = true;
 };
 
-const TFontSpec kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
+const TFontDesc kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
 
-struct ButtonSpec {
+struct ButtonChoice {
   const char *text;
   int id;
   QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> ButtonsOf(int flags) {
-  const ButtonSpec ok{"OK", IDOK, QMessageBox::AcceptRole};
-  const ButtonSpec cancel{"キャンセル", IDCANCEL, QMessageBox::RejectRole};
-  const ButtonSpec yes{"はい(&Y)", IDYES, QMessageBox::YesRole};
-  const ButtonSpec no{"いいえ(&N)", IDNO, QMessageBox::NoRole};
-  const ButtonSpec abort{"中止(&A)", IDABORT, QMessageBox::RejectRole};
-  const ButtonSpec retry{"再試行(&R)", IDRETRY, QMessageBox::AcceptRole};
-  const ButtonSpec ignore{"無視(&I)", IDIGNORE, QMessageBox::AcceptRole};
+std::vector<ButtonChoice> ButtonsOf(int flags) {
+  const ButtonChoice ok{"OK", IDOK, QMessageBox::AcceptRole};
+  const ButtonChoice cancel{"キャンセル", IDCANCEL, QMessageBox::RejectRole};
+  const ButtonChoice yes{"はい(&Y)", IDYES, QMessageBox::YesRole};
+  const ButtonChoice no{"いいえ(&N)", IDNO, QMessageBox::NoRole};
+  const ButtonChoice abort{"中止(&A)", IDABORT, QMessageBox::RejectRole};
+  const ButtonChoice retry{"再試行(&R)", IDRETRY, QMessageBox::AcceptRole};
+  const ButtonChoice ignore{"無視(&I)", IDIGNORE, QMessageBox::AcceptRole};
   switch (flags & 0xF) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
@@ -161,15 +161,15 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.setText(ToQt(text));
   box.setIcon(IconOf(flags));
 
-  const std::vector<ButtonSpec> specs = ButtonsOf(flags);
+  const std::vector<ButtonChoice> choices = ButtonsOf(flags);
   std::vector<QPushButton *> buttons;
-  for (const ButtonSpec &s : specs) buttons.push_back(box.addButton(ToQt(s.text), s.role));
+  for (const ButtonChoice &s : choices) buttons.push_back(box.addButton(ToQt(s.text), s.role));
   std::size_t def = static_cast<std::size_t>((flags >> 8) & 0x3);
   if (def >= buttons.size()) def = 0;
   box.setDefaultButton(buttons[def]);
   bool dismissable = false;
-  for (std::size_t i = 0; i < specs.size(); ++i)
-    if (specs[i].id == IDCANCEL || specs.size() == 1) {
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].id == IDCANCEL || choices.size() == 1) {
       box.setEscapeButton(buttons[i]);
       dismissable = true;
     }
@@ -185,8 +185,8 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   int result = IDCANCEL;
   QAbstractButton *clicked = box.clickedButton();
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i] == clicked) result = specs[i].id;
-  if (clicked == nullptr && specs.size() == 1) result = specs[0].id;
+    if (buttons[i] == clicked) result = choices[i].id;
+  if (clicked == nullptr && choices.size() == 1) result = choices[0].id;
   if (previous != nullptr && previous->isVisible()) previous->activateWindow();
   return result;
 }

@@ -18,31 +18,31 @@ std::string FromQt(const QString &text) {
 
 // The Japanese family installed here that stands in for a family of the
 // given pitch.
-QString FallbackFamily(const TFontSpec &spec) {
-  const std::string name = spec.Name != nullptr ? spec.Name : "";
+QString FallbackFamily(const TFontDesc &desc) {
+  const std::string name = desc.Name != nullptr ? desc.Name : "";
   const bool fixed =
-      spec.Pitch == fpFixed || (spec.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
+      desc.Pitch == fpFixed || (desc.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
   return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
 }
 
-QString InstalledFamily(const TFontSpec &spec) {
+QString InstalledFamily(const TFontDesc &desc) {
   static std::map<std::string, bool> installed;
-  const std::string name = spec.Name;
+  const std::string name = desc.Name;
   auto known = installed.find(name);
   if (known == installed.end()) known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;
-  return known->second ? ToQt(name) : FallbackFamily(spec);
+  return known->second ? ToQt(name) : FallbackFamily(desc);
 }
 
-QFont MakeFont(const TFontSpec &spec, const QFont &base) {
+QFont MakeFont(const TFontDesc &desc, const QFont &base) {
   QFont font = base;
-  if (spec.Name != nullptr) {
-    font.setFamilies({ToQt(spec.Name), FallbackFamily(spec)});
-    font.setStyleHint(FallbackFamily(spec) == QLatin1String("IPAGothic") ? QFont::Monospace : QFont::SansSerif);
+  if (desc.Name != nullptr) {
+    font.setFamilies({ToQt(desc.Name), FallbackFamily(desc)});
+    font.setStyleHint(FallbackFamily(desc) == QLatin1String("IPAGothic") ? QFont::Monospace : QFont::SansSerif);
   }
-  if (spec.Height < 0)
-    font.setPixelSize(-spec.Height);
-  else if (spec.Height > 0)
-    font.setPointSize(spec.Height);
+  if (desc.Height < 0)
+    font.setPixelSize(-desc.Height);
+  else if (desc.Height > 0)
+    font.setPointSize(desc.Height);
   return font;
 }
 
@@ -194,7 +194,7 @@ void TControl::SetEnabled(bool enabled) {
   impl_->enabled = enabled;
   if (impl_->widget) impl_->widget->setEnabled(enabled);
 }
-void TControl::SetFont(const TFontSpec &font) {
+void TControl::SetFont(const TFontDesc &font) {
   impl_->font = font;
   if (impl_->widget) impl_->widget->setFont(MakeFont(font, impl_->widget->font()));
 }

@@ -163,23 +163,23 @@ Event MakeEvent(const TPublished &published, const char *name, TForm &form) {
 
 }  // namespace
 
-void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
-  SetName(spec.Name);
-  impl_->font = spec.Font;
-  SetCaption(spec.Caption);
+void TForm::LoadFromDesc(const TFormDesc &desc, const TPublished &published) {
+  SetName(desc.Name);
+  impl_->font = desc.Font;
+  SetCaption(desc.Caption);
 
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (spec.BorderIcons & biSystemMenu) {
+  if (desc.BorderIcons & biSystemMenu) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (spec.BorderIcons & biMaximize && spec.BorderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+    if (desc.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (desc.BorderIcons & biMaximize && desc.BorderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
   }
-  if (spec.FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (desc.FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   impl_->flags = flags;
-  impl_->fixedSize = spec.BorderStyle == bsSingle;
+  impl_->fixedSize = desc.BorderStyle == bsSingle;
   if (impl_->window) impl_->window->setWindowFlags(flags);
 
-  for (const TControlSpec &c : spec.Controls) {
+  for (const TControlDesc &c : desc.Controls) {
     TControl *control = nullptr;
     switch (c.Kind) {
       case kLabel: {
@@ -227,10 +227,10 @@ void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
     }
   }
 
-  if (!spec.MenuItems.empty()) {
+  if (!desc.MenuItems.empty()) {
     auto *menu = new TMainMenu(this);
-    menu->SetName(spec.MenuName != nullptr ? spec.MenuName : "MainMenu1");
-    for (const TMenuItemSpec &m : spec.MenuItems) {
+    menu->SetName(desc.MenuName != nullptr ? desc.MenuName : "MainMenu1");
+    for (const TMenuItemDesc &m : desc.MenuItems) {
       TMenuItem *parent = menu->Items();
       if (m.Parent != nullptr) {
         parent = dynamic_cast<TMenuItem *>(FindComponent(m.Parent));
@@ -247,8 +247,8 @@ void TForm::LoadFromSpec(const TFormSpec &spec, const TPublished &published) {
     }
   }
 
-  SetClientSize(spec.ClientWidth, spec.ClientHeight);
-  SetPosition(spec.Left, spec.Top);
+  SetClientSize(desc.ClientWidth, desc.ClientHeight);
+  SetPosition(desc.Left, desc.Top);
 
   for (const auto &field : published.Fields()) {
     TComponent *component = FindComponent(field.Name);

@@ -45,10 +45,10 @@ void RunGuarded(TObject *sender, Fn &&fn) {
 // The font of a description: its family, then the Japanese family of the
 // same pitch that stands in for it (IPAPGothic proportional, IPAGothic
 // fixed), at the height given (base's when 0).
-QFont MakeFont(const TFontSpec &spec, const QFont &base);
-// The one family to use for spec.Name: itself when installed, else the
+QFont MakeFont(const TFontDesc &desc, const QFont &base);
+// The one family to use for desc.Name: itself when installed, else the
 // stand-in.
-QString InstalledFamily(const TFontSpec &spec);
+QString InstalledFamily(const TFontDesc &desc);
 QString ToQt(const std::string &utf8);
 std::string FromQt(const QString &text);
 
@@ -68,7 +68,7 @@ struct TControl::Impl {
   QRect bounds;
   bool visible = true;
   bool enabled = true;
-  std::optional<TFontSpec> font;
+  std::optional<TFontDesc> font;
   int tabOrder = -1;
   bool tabStop = false;
   bool focusable = true;  // labels take no focus
@@ -96,7 +96,7 @@ struct TForm::Impl {
   int left = 0, top = 0;
   bool positioned = false;
   int clientWidth = 0, clientHeight = 0;
-  std::optional<TFontSpec> font;
+  std::optional<TFontDesc> font;
   Qt::WindowFlags flags = Qt::Window;
   bool fixedSize = false;
   TControl *pendingFocus = nullptr;
