@@ -216,6 +216,11 @@ void TApplication::Initialize() {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
+  // Every control takes its font from its form description; the default is
+  // the Japanese family as well, so that no other font is ever loaded.
+  QFont font = QApplication::font();
+  font.setFamilies({InstalledFamily(kJapaneseUiFont)});
+  QApplication::setFont(font);
 }
 
 bool TApplication::Initialized() const { return impl_->app != nullptr; }
