@@ -261,9 +261,7 @@ struct ButtonImpl : TControl::Impl {
     auto *w = new QPushButton(ToQt(caption));
     w->setAutoDefault(false);
     TButton *self = button;
-    QObject::connect(w, &QPushButton::clicked, [self] {
-      if (self->OnClick) RunGuarded(self, [self] { self->OnClick(self); });
-    });
+    QObject::connect(w, &QPushButton::clicked, [self] { FireClick(self); });
     return w;
   }
   QPushButton *Widget() const { return static_cast<QPushButton *>(widget.data()); }
@@ -277,9 +275,7 @@ struct CheckBoxImpl : TControl::Impl {
     auto *w = new QCheckBox(ToQt(caption));
     w->setChecked(checked);
     TCheckBox *self = box;
-    QObject::connect(w, &QCheckBox::clicked, [self] {
-      if (self->OnClick) RunGuarded(self, [self] { self->OnClick(self); });
-    });
+    QObject::connect(w, &QCheckBox::clicked, [self] { FireClick(self); });
     return w;
   }
   QCheckBox *Widget() const { return static_cast<QCheckBox *>(widget.data()); }
@@ -394,8 +390,8 @@ void TButton::Click() {
   auto *i = As<ButtonImpl>(impl());
   if (i->widget)
     i->Widget()->click();
-  else if (OnClick)
-    RunGuarded(this, [this] { OnClick(this); });
+  else
+    FireClick(this);
 }
 
 // --- TCheckBox ---------------------------------------------------------------------------
@@ -422,7 +418,7 @@ void TCheckBox::Click() {
     i->Widget()->click();
   } else {
     i->checked = !i->checked;
-    if (OnClick) RunGuarded(this, [this] { OnClick(this); });
+    FireClick(this);
   }
 }
 
@@ -457,7 +453,7 @@ void TMenuItem::Impl::Realize() {
       // Choosing an item does not move its check mark: the handler decides.
       if (item->impl_->parent != nullptr)
         for (TMenuItem *sibling : item->impl_->parent->impl_->items) sibling->impl_->SyncAction();
-      if (item->OnClick) RunGuarded(item, [item] { item->OnClick(item); });
+      FireClick(item);
     });
     if (!items.empty()) {
       menu = new QMenu(window);
@@ -544,8 +540,8 @@ TMenuItem *TMenuItem::Parent() const { return impl_->parent; }
 void TMenuItem::Click() {
   if (impl_->action)
     impl_->action->trigger();
-  else if (OnClick)
-    RunGuarded(this, [this] { OnClick(this); });
+  else
+    FireClick(this);
 }
 
 TMainMenu::TMainMenu(TForm *form) : TComponent(form) {

@@ -42,6 +42,12 @@ void RunGuarded(TObject *sender, Fn &&fn) {
   }
 }
 
+// Runs the control's OnClick handler, when one is bound, guarded.
+template <class Control>
+void FireClick(Control *control) {
+  if (control->OnClick) RunGuarded(control, [control] { control->OnClick(control); });
+}
+
 // The font of a description: its family, then the Japanese family of the
 // same pitch that stands in for it (IPAPGothic proportional, IPAGothic
 // fixed), at the height given (base's when 0).
