@@ -134,32 +134,25 @@ void ReportMathError(const char *name, MathErrorKind kind) {
   }
 }
 
-double MathSin(double x) {
+namespace {
+
+// sin, cos and tan have no meaningful value from 2^53 on, nor for an
+// infinite or NaN argument: a silent TLOSS and a NaN.
+template <class Fn>
+double Trigonometric(const char *name, double x, Fn fn) {
   if (LosesPrecision(x)) {
-    ReportMathError("sin", MathErrorKind::TLoss);
+    ReportMathError(name, MathErrorKind::TLoss);
     return PositiveNan;
   }
   NeedSse();
-  return std::sin(x);
+  return fn(x);
 }
 
-double MathCos(double x) {
-  if (LosesPrecision(x)) {
-    ReportMathError("cos", MathErrorKind::TLoss);
-    return PositiveNan;
-  }
-  NeedSse();
-  return std::cos(x);
-}
+}  // namespace
 
-double MathTan(double x) {
-  if (LosesPrecision(x)) {
-    ReportMathError("tan", MathErrorKind::TLoss);
-    return PositiveNan;
-  }
-  NeedSse();
-  return std::tan(x);
-}
+double MathSin(double x) { return Trigonometric("sin", x, [](double v) { return std::sin(v); }); }
+double MathCos(double x) { return Trigonometric("cos", x, [](double v) { return std::cos(v); }); }
+double MathTan(double x) { return Trigonometric("tan", x, [](double v) { return std::tan(v); }); }
 
 double MathAsin(double x) {
   if (!(std::fabs(x) <= 1.0)) {
