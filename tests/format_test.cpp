@@ -15,6 +15,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/NumText.h"
+#include "tests/expect_message.h"
 
 namespace {
 
@@ -153,12 +154,7 @@ TEST(FormatResult, NonFiniteValuesAreConversionErrors) {
                    (format == &FormatHex ? " hex" : " decimal"));
       std::string text = "old";
       double value = c.value;
-      try {
-        format(text, value);
-        ADD_FAILURE() << "no error";
-      } catch (const EConvertError &e) {
-        EXPECT_STREQ(e.what(), c.message);
-      }
+      ExpectThrowWithMessage<EConvertError>([&] { format(text, value); }, c.message);
       EXPECT_EQ(Bits(value), Bits(c.value)); // unchanged, payload and all
       EXPECT_EQ(text, "old");
     }

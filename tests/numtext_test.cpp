@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Exceptions.h"
+#include "tests/expect_message.h"
 
 namespace {
 
@@ -142,13 +143,8 @@ TEST(StrToFloat, Reads) {
     } else {
       EXPECT_FALSE(TryStrToFloat(c.text, value));
       EXPECT_EQ(value, 42); // untouched
-      try {
-        StrToFloat(c.text);
-        ADD_FAILURE() << "no error";
-      } catch (const EConvertError &e) {
-        EXPECT_STREQ(e.what(), (std::string("'") + c.text +
-                                "' は浮動小数点数ではありません").c_str());
-      }
+      ExpectThrowWithMessage<EConvertError>([&] { StrToFloat(c.text); },
+                                            std::string("'") + c.text + "' は浮動小数点数ではありません");
     }
   }
 }
@@ -232,13 +228,8 @@ TEST(StrToInt, Reads) {
     } else {
       EXPECT_FALSE(TryStrToInt(c.text, value));
       EXPECT_EQ(value, 42);
-      try {
-        StrToInt(c.text);
-        ADD_FAILURE() << "no error";
-      } catch (const EConvertError &e) {
-        EXPECT_STREQ(e.what(), (std::string("'") + c.text +
-                                "' は整数ではありません").c_str());
-      }
+      ExpectThrowWithMessage<EConvertError>([&] { StrToInt(c.text); },
+                                            std::string("'") + c.text + "' は整数ではありません");
     }
   }
 }
