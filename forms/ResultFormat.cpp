@@ -27,10 +27,10 @@ constexpr int kPrecision = 15;
 // value can only leave the double range just above the largest double
 // (1.7976931348623157E308 -> "1.79769313486232E308"); that text stands for
 // the largest double.
-double ReadBack(const char *text, char *end, double original) {
+double ReadBack(const char *text, char *end, char separator, double original) {
   double value;
   if (TryStrToFloat(std::string_view(text, static_cast<std::size_t>(end - text)),
-                    value))
+                    separator, value))
     return value;
   return std::copysign(std::numeric_limits<double>::max(), original);
 }
@@ -40,13 +40,14 @@ double ReadBack(const char *text, char *end, double original) {
 void FormatDecimal(std::string &text, double &value) {
   if (!std::isfinite(value))
     RejectNonFinite(value);
+  const char separator = DecimalSeparator;
   const decimal::Form exact = decimal::Exact(value);
 
   // 15 digits and 15 decimals: "0.300000000000000", "-14.000000000000000",
   // "1E15".
   decimal::Form form = decimal::Round(exact, kPrecision, 15);
   char buffer[kFloatTextMax];
-  char *end = decimal::PutFixed(buffer, form, kPrecision, 15);
+  char *end = decimal::PutFixed(buffer, form, kPrecision, 15, separator);
 
   // A text of 17 characters or more is rounded once more from the value, so
   // that the answer fits its field: 31 minus its length is the number of
@@ -56,14 +57,14 @@ void FormatDecimal(std::string &text, double &value) {
   if (firstLength >= 17) {
     const int decimals = std::max(31 - firstLength, 0);
     form = decimal::Round(exact, kPrecision, decimals);
-    end = decimal::PutFixed(buffer, form, kPrecision, decimals);
+    end = decimal::PutFixed(buffer, form, kPrecision, decimals, separator);
   }
-  const double stored = ReadBack(buffer, end, value);
+  const double stored = ReadBack(buffer, end, separator, value);
 
   // The general text of the stored number: its 15 digits are those of the
   // text just read back, since a decimal of at most 15 digits survives the
   // round trip through the nearest double.
-  end = decimal::PutGeneral(buffer, form, kPrecision);
+  end = decimal::PutGeneral(buffer, form, kPrecision, separator);
   text.assign(buffer, end);
   value = stored;
 }
@@ -71,11 +72,12 @@ void FormatDecimal(std::string &text, double &value) {
 void FormatHex(std::string &text, double &value) {
   if (!std::isfinite(value))
     RejectNonFinite(value);
+  const char separator = DecimalSeparator;
   const decimal::Form form =
       decimal::Round(decimal::Exact(value), kPrecision, 15);
   char buffer[kFloatTextMax];
-  char *end = decimal::PutFixed(buffer, form, kPrecision, 15);
-  const double stored = ReadBack(buffer, end, value);
+  char *end = decimal::PutFixed(buffer, form, kPrecision, 15, separator);
+  const double stored = ReadBack(buffer, end, separator, value);
   value = stored;
 
   // Truncation toward zero to 64 bits, checked first: for the rounded values

@@ -27,9 +27,11 @@ Form Exact(double value);
 Form Round(const Form &exact, int precision, int decimals);
 
 // Layouts of FloatFormat::General and FloatFormat::Fixed (`decimals` 0..18)
-// for a form already rounded with the same precision and decimals. Each
-// writes at most kFloatTextMax bytes and returns the end.
-char *PutGeneral(char *out, const Form &form, int precision);
-char *PutFixed(char *out, const Form &form, int precision, int decimals);
+// for a form already rounded with the same precision and decimals, with
+// `separator` between the integer and the fractional digits. Each writes at
+// most kFloatTextMax bytes and returns the end; neither reads any state.
+char *PutGeneral(char *out, const Form &form, int precision, char separator);
+char *PutFixed(char *out, const Form &form, int precision, int decimals,
+               char separator);
 
 } // namespace decimal

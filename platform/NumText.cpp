@@ -97,7 +97,7 @@ Form Round(const Form &exact, int precision, int decimals) {
 
 // Layout: pure functions from a decimal form to text.
 
-char *PutGeneral(char *out, const Form &form, int precision) {
+char *PutGeneral(char *out, const Form &form, int precision, char separator) {
   if (form.count == 0) {
     *out++ = '0'; // 0 -> "0"
     return out;
@@ -110,7 +110,7 @@ char *PutGeneral(char *out, const Form &form, int precision) {
     // "1.23456789012346E17"
     *out++ = form.digits[0];
     if (form.count > 1) {
-      *out++ = DecimalSeparator;
+      *out++ = separator;
       out = PutDigits(out, form.digits + 1, form.count - 1);
     }
     *out++ = 'E';
@@ -124,7 +124,7 @@ char *PutGeneral(char *out, const Form &form, int precision) {
   if (e <= 0) {
     // 0.0001 -> "0.0001", 0.5 -> "0.5"
     *out++ = '0';
-    *out++ = DecimalSeparator;
+    *out++ = separator;
     out = PutZeros(out, -e);
     return PutDigits(out, form.digits, form.count);
   }
@@ -133,16 +133,16 @@ char *PutGeneral(char *out, const Form &form, int precision) {
   out = PutDigits(out, form.digits, whole);
   out = PutZeros(out, e - whole);
   if (form.count > e) {
-    *out++ = DecimalSeparator;
+    *out++ = separator;
     out = PutDigits(out, form.digits + e, form.count - e);
   }
   return out;
 }
 
-char *PutFixed(char *out, const Form &form, int precision,
-               int decimals) {
+char *PutFixed(char *out, const Form &form, int precision, int decimals,
+               char separator) {
   if (form.exponent > precision) // 1e15 at 15 digits -> "1E15"
-    return PutGeneral(out, form, precision);
+    return PutGeneral(out, form, precision, separator);
   if (form.negative)
     *out++ = '-';
   const int e = form.exponent;
@@ -157,7 +157,7 @@ char *PutFixed(char *out, const Form &form, int precision,
   }
   if (decimals == 0)
     return out; // 14 at 0 decimals -> "14"
-  *out++ = DecimalSeparator;
+  *out++ = separator;
   const char *const start = out;
   if (e < 0)
     out = PutZeros(out, std::min(-e, decimals)); // 0.0015 at 4 -> "0.00"
@@ -187,7 +187,8 @@ int HexDigit(char c) {
   return -1;
 }
 
-ReadResult ReadFloat(std::string_view text, double &value) noexcept {
+ReadResult ReadFloat(std::string_view text, char separator,
+                     double &value) noexcept {
   std::size_t i = 0, end = text.size();
   while (i < end && text[i] == ' ')
     ++i;
@@ -201,7 +202,7 @@ ReadResult ReadFloat(std::string_view text, double &value) noexcept {
   // Check the whole shape by hand; the standard library then only computes
   // the nearest double. `lead` is the decimal exponent of the first non-zero
   // digit (saturated), to tell an overflow from an underflow.
-  std::size_t separator = std::string_view::npos;
+  std::size_t point = std::string_view::npos;
   int digits = 0;
   long long lead = 0;
   bool seenNonZero = false;
@@ -211,14 +212,14 @@ ReadResult ReadFloat(std::string_view text, double &value) noexcept {
       ++digits;
       if (!seenNonZero && c != '0') {
         seenNonZero = true;
-        lead = separator == std::string_view::npos
+        lead = point == std::string_view::npos
                    ? 0
-                   : -static_cast<long long>(i - separator);
-      } else if (seenNonZero && separator == std::string_view::npos) {
+                   : -static_cast<long long>(i - point);
+      } else if (seenNonZero && point == std::string_view::npos) {
         ++lead;
       }
-    } else if (c == DecimalSeparator && separator == std::string_view::npos) {
-      separator = i;
+    } else if (c == separator && point == std::string_view::npos) {
+      point = i;
     } else {
       break;
     }
@@ -251,7 +252,7 @@ ReadResult ReadFloat(std::string_view text, double &value) noexcept {
   const char *last = text.data() + end;
   char local[256];
   std::string heap;
-  if (DecimalSeparator != '.' && separator != std::string_view::npos) {
+  if (separator != '.' && point != std::string_view::npos) {
     const std::size_t n = end - start;
     char *copy = local;
     if (n > sizeof local) {
@@ -260,7 +261,7 @@ ReadResult ReadFloat(std::string_view text, double &value) noexcept {
     } else {
       std::memcpy(copy, first, n);
     }
-    copy[separator - start] = '.';
+    copy[point - start] = '.';
     first = copy;
     last = copy + n;
   }
@@ -296,16 +297,17 @@ std::size_t FloatToText(char *out, double value, FloatFormat format,
     return 4;
   }
   precision = std::clamp(precision, 2, decimal::kMaxDigits);
+  const char separator = DecimalSeparator;
   const decimal::Form exact = decimal::Exact(value);
   if (format == FloatFormat::General) {
     const decimal::Form form = decimal::Round(exact, precision, -1);
-    return static_cast<std::size_t>(decimal::PutGeneral(out, form, precision) -
-                                    out);
+    return static_cast<std::size_t>(
+        decimal::PutGeneral(out, form, precision, separator) - out);
   }
   digits = std::clamp(digits, 0, decimal::kMaxDigits);
   const decimal::Form form = decimal::Round(exact, precision, digits);
   return static_cast<std::size_t>(
-      decimal::PutFixed(out, form, precision, digits) - out);
+      decimal::PutFixed(out, form, precision, digits, separator) - out);
 }
 
 std::string FloatToStrF(double value, FloatFormat format, int precision,
@@ -320,8 +322,13 @@ std::string FloatToStr(double value) {
 }
 
 bool TryStrToFloat(std::string_view text, double &value) noexcept {
+  return TryStrToFloat(text, DecimalSeparator, value);
+}
+
+bool TryStrToFloat(std::string_view text, char separator,
+                   double &value) noexcept {
   double result;
-  if (ReadFloat(text, result) != ReadResult::Number)
+  if (ReadFloat(text, separator, result) != ReadResult::Number)
     return false;
   value = result;
   return true;
@@ -329,7 +336,7 @@ bool TryStrToFloat(std::string_view text, double &value) noexcept {
 
 double StrToFloat(std::string_view text) {
   double value = 0;
-  switch (ReadFloat(text, value)) {
+  switch (ReadFloat(text, DecimalSeparator, value)) {
   case ReadResult::Number:
     return value;
   case ReadResult::Overflow:

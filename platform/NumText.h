@@ -60,6 +60,9 @@ std::string FloatToStr(double value);
 // the largest double.
 bool TryStrToFloat(std::string_view text, double &value) noexcept;
 double StrToFloat(std::string_view text);
+// TryStrToFloat with `separator` in place of DecimalSeparator.
+bool TryStrToFloat(std::string_view text, char separator,
+                   double &value) noexcept;
 
 // Upper-case hexadecimal digits of the 32-bit (or 64-bit) two's complement
 // pattern of `value`, with leading zeros to at least `digits` digits:

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/DecimalForm.h"
 #include "platform/Exceptions.h"
 #include "tests/expect_message.h"
 
@@ -86,6 +87,47 @@ TEST(FloatToStrF, Texts) {
     EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.text);
   }
   EXPECT_EQ(FloatToStr(1.0 / 3), "0.333333333333333");
+}
+
+// The layouts write the separator they are given, whatever DecimalSeparator
+// holds; the separator-taking reader accepts that one alone.
+TEST(DecimalLayout, UsesTheSeparatorItIsGiven) {
+  struct Case {
+    const char *tag;
+    double value;
+    FloatFormat format;
+    int digits;
+    char separator;
+    const char *text;
+  };
+  const Case cases[] = {
+      {"general fraction", 12.5, G, 0, ',', "12,5"},
+      {"general below 1", 0.0001, G, 0, ',', "0,0001"},
+      {"general scientific", -1.5e-5, G, 0, ',', "-1,5E-5"},
+      {"general integer has none", 100, G, 0, ',', "100"},
+      {"fixed", -14, F, 3, ',', "-14,000"},
+      {"fixed below 1", 0.0015, F, 4, '\'', "0'0015"},
+      {"fixed as scientific", 1.5e300, F, 15, ',', "1,5E300"},
+      {"fixed with point", 0.5, F, 2, '.', "0.50"},
+  };
+  for (char global : {'.', ';'}) {
+    DecimalSeparator = global;
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.tag) + ", DecimalSeparator " + global);
+      const decimal::Form form = decimal::Round(
+          decimal::Exact(c.value), 15, c.format == G ? -1 : c.digits);
+      char buffer[kFloatTextMax];
+      char *end =
+          c.format == G
+              ? decimal::PutGeneral(buffer, form, 15, c.separator)
+              : decimal::PutFixed(buffer, form, 15, c.digits, c.separator);
+      EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), c.text);
+      double value = 42;
+      EXPECT_TRUE(TryStrToFloat(c.text, c.separator, value));
+      EXPECT_EQ(value, c.value); // each text shows its value exactly
+    }
+  }
+  DecimalSeparator = '.';
 }
 
 struct ReadCase {
