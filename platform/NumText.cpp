@@ -175,6 +175,10 @@ namespace {
 
 enum class ReadResult { Number, NotNumber, Overflow };
 
+// Exponent digits beyond this saturate. Any digit's place in a text is far
+// smaller, so the sum of the two keeps its sign.
+constexpr long long kExponentLimit = 100'000'000'000'000'000; // 10^17
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
@@ -200,24 +204,16 @@ ReadResult ReadFloat(std::string_view text, char separator,
   const std::size_t start = i;
 
   // Check the whole shape by hand; the standard library then only computes
-  // the nearest double. `lead` is the decimal exponent of the first non-zero
-  // digit (saturated), to tell an overflow from an underflow.
+  // the nearest double. `first` is the index of the first non-zero digit.
   std::size_t point = std::string_view::npos;
-  int digits = 0;
-  long long lead = 0;
-  bool seenNonZero = false;
+  std::size_t digits = 0;
+  std::size_t first = std::string_view::npos;
   for (; i < end; ++i) {
     const char c = text[i];
     if (IsDigit(c)) {
       ++digits;
-      if (!seenNonZero && c != '0') {
-        seenNonZero = true;
-        lead = point == std::string_view::npos
-                   ? 0
-                   : -static_cast<long long>(i - point);
-      } else if (seenNonZero && point == std::string_view::npos) {
-        ++lead;
-      }
+      if (c != '0' && first == std::string_view::npos)
+        first = i;
     } else if (c == separator && point == std::string_view::npos) {
       point = i;
     } else {
@@ -226,6 +222,7 @@ ReadResult ReadFloat(std::string_view text, char separator,
   }
   if (digits == 0)
     return ReadResult::NotNumber;
+  const std::size_t mantissaEnd = i;
   long long exponent = 0;
   if (i < end) {
     if (text[i] != 'E' && text[i] != 'e')
@@ -239,16 +236,38 @@ ReadResult ReadFloat(std::string_view text, char separator,
     for (; i < end; ++i) {
       if (!IsDigit(text[i]))
         return ReadResult::NotNumber;
-      if (exponent < 100000)
+      if (exponent < kExponentLimit) // saturate: 1E+(30 nines) stays huge
         exponent = exponent * 10 + (text[i] - '0');
     }
     if (expNegative)
       exponent = -exponent;
   }
+  if (first == std::string_view::npos) { // "0", "-0.000E5"
+    value = negative ? -0.0 : 0.0;
+    return ReadResult::Number;
+  }
+
+  // The value is 0.d1d2... × 10^scale, d1 the first non-zero digit, with
+  // scale counted exactly from d1's place and the exponent: "0.001" -> -2,
+  // "12.5" -> 2, "1" + 10^6 zeros + "E-1000400" -> -399. Above 10^309 or
+  // below 10^-324 (under half the smallest subnormal) there is nothing to
+  // compute.
+  const std::size_t wholeEnd =
+      point == std::string_view::npos ? mantissaEnd : point;
+  const long long scale =
+      exponent + (first < wholeEnd
+                      ? static_cast<long long>(wholeEnd - first)
+                      : -static_cast<long long>(first - point - 1));
+  if (scale > 309)
+    return ReadResult::Overflow;
+  if (scale < -323) {
+    value = negative ? -0.0 : 0.0;
+    return ReadResult::Number;
+  }
 
   // The standard reader wants "." and no "+": hand it the unsigned part,
   // copied with "." when the separator is another character.
-  const char *first = text.data() + start;
+  const char *from = text.data() + start;
   const char *last = text.data() + end;
   char local[256];
   std::string heap;
@@ -256,19 +275,19 @@ ReadResult ReadFloat(std::string_view text, char separator,
     const std::size_t n = end - start;
     char *copy = local;
     if (n > sizeof local) {
-      heap.assign(first, n);
+      heap.assign(from, n);
       copy = heap.data();
     } else {
-      std::memcpy(copy, first, n);
+      std::memcpy(copy, from, n);
     }
     copy[point - start] = '.';
-    first = copy;
+    from = copy;
     last = copy + n;
   }
   double magnitude = 0;
-  const std::from_chars_result r = std::from_chars(first, last, magnitude);
+  const std::from_chars_result r = std::from_chars(from, last, magnitude);
   if (r.ec == std::errc::result_out_of_range) {
-    if (seenNonZero && lead + exponent > 0)
+    if (scale > 0) // 1.8E308
       return ReadResult::Overflow;
     magnitude = 0; // 1E-400 -> 0
   } else if (r.ec != std::errc{} || r.ptr != last) {

@@ -200,6 +200,56 @@ TEST(StrToFloat, BeyondTheLargestDoubleIsAnOverflow) {
   }
 }
 
+// Where the first significant digit stands, counted exactly, decides between
+// an overflow and an underflow, however many zeros pad the digits and however
+// long the exponent is.
+TEST(StrToFloat, PaddedDigitsAndLongExponents) {
+  const std::string zeros5(200000, '0'), zeros6(1000000, '0');
+  const std::string nines(30, '9');
+  struct Case {
+    std::string tag, text;
+    std::optional<double> value; // nullopt: an overflow
+  };
+  const Case cases[] = {
+      // 10^-200001 × 10^1000000
+      {"0.(2e5 zeros)1E1000000", "0." + zeros5 + "1E1000000", std::nullopt},
+      {"-0.(2e5 zeros)1E1000000", "-0." + zeros5 + "1E1000000", std::nullopt},
+      // 10^1000000 × 10^-1000400 = 1E-400
+      {"1(1e6 zeros)E-1000400", "1" + zeros6 + "E-1000400", 0.0},
+      {"-1(1e6 zeros)E-1000400", "-1" + zeros6 + "E-1000400", -0.0},
+      // padded, but in range
+      {"0.(2e5 zeros)15E200001", "0." + zeros5 + "15E200001", 1.5},
+      {"1(1e6 zeros)E-1000000", "1" + zeros6 + "E-1000000", 1.0},
+      {"1(1e6 zeros)E-999700", "1" + zeros6 + "E-999700", 1e300},
+      {"(1e6 zeros)1.5", zeros6 + "1.5", 1.5},
+      {"1.5(1e6 zeros)", "1.5" + zeros6, 1.5},
+      {"(1e6 zeros)1E308", zeros6 + "1E308", 1e308},
+      {"1(1e6 zeros)E-1000308", "1" + zeros6 + "E-1000308", 1e-308},
+      {"0.(2e5 zeros)1E200309", "0." + zeros5 + "1E200309", 1e308},
+      {"0.(2e5 zeros)1E200310", "0." + zeros5 + "1E200310", std::nullopt},
+      // exponents of 30 digits
+      {"1E+(30 nines)", "1E+" + nines, std::nullopt},
+      {"1E-(30 nines)", "1E-" + nines, 0.0},
+      {"0E(30 nines)", "0E" + nines, 0.0},
+      {"(1e6 zeros)E(30 nines)", zeros6 + "E" + nines, 0.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.tag);
+    double value = 42;
+    if (c.value) {
+      EXPECT_TRUE(TryStrToFloat(c.text, value));
+      EXPECT_EQ(Bits(value), Bits(*c.value)) << value;
+      double read = 42;
+      EXPECT_NO_THROW(read = StrToFloat(c.text));
+      EXPECT_EQ(Bits(read), Bits(*c.value)) << read;
+    } else {
+      EXPECT_FALSE(TryStrToFloat(c.text, value));
+      EXPECT_EQ(value, 42); // untouched
+      EXPECT_THROW(StrToFloat(c.text), EOverflow);
+    }
+  }
+}
+
 TEST(IntToHex, Digits) {
   EXPECT_EQ(IntToHex(0, 8), "00000000");
   EXPECT_EQ(IntToHex(255, 8), "000000FF");
