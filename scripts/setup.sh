@@ -9,6 +9,11 @@ POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
   xvfb x11-apps xdotool libx11-dev
+  appstream desktop-file-utils
+)
+# package.sh: Debian's packaging tools, besides POROME_PACKAGES.
+POROME_PACKAGE_PACKAGES=(
+  build-essential debhelper dpkg-dev librsvg2-bin libxcb1-dev lintian
 )
 
 porome_missing_packages() {
