@@ -181,6 +181,39 @@ constexpr long long kExponentLimit = 100'000'000'000'000'000; // 10^17
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Significant digits that the copy of a number keeps. The nearest double of
+// a decimal is settled by its first 768 significant digits and whether any
+// non-zero digit follows them, so kept digits and one non-zero digit in
+// place of the rest read as the whole number does.
+constexpr std::size_t kKeptDigits = 800;
+// ".", the digits, that stand-in digit, "E", "-323".
+constexpr std::size_t kCopyMax = 1 + kKeptDigits + 1 + 1 + 4;
+
+// Writes ".d1d2...E<scale>", the number 0.d1d2... × 10^scale, from the
+// digits of `mantissa` (d1 first, the separator left out) and returns the
+// end: "12,5" (scale 2) -> ".125E2". Past kKeptDigits digits, a non-zero
+// digit among the rest becomes one digit 1. `scale` is -323..309.
+char *PutPlainDigits(char *out, std::string_view mantissa, char separator,
+                     long long scale) {
+  *out++ = '.';
+  std::size_t kept = 0;
+  for (const char c : mantissa) {
+    if (c == separator)
+      continue;
+    if (kept == kKeptDigits) {
+      if (c != '0') {
+        *out++ = '1';
+        break;
+      }
+      continue;
+    }
+    *out++ = c;
+    ++kept;
+  }
+  *out++ = 'E';
+  return std::to_chars(out, out + 4, scale).ptr;
+}
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9')
     return c - '0';
@@ -266,23 +299,14 @@ ReadResult ReadFloat(std::string_view text, char separator,
   }
 
   // The standard reader wants "." and no "+": hand it the unsigned part,
-  // copied with "." when the separator is another character.
+  // or, when the separator is another character, a copy in the local buffer.
   const char *from = text.data() + start;
   const char *last = text.data() + end;
-  char local[256];
-  std::string heap;
+  char copy[kCopyMax];
   if (separator != '.' && point != std::string_view::npos) {
-    const std::size_t n = end - start;
-    char *copy = local;
-    if (n > sizeof local) {
-      heap.assign(from, n);
-      copy = heap.data();
-    } else {
-      std::memcpy(copy, from, n);
-    }
-    copy[point - start] = '.';
     from = copy;
-    last = copy + n;
+    last = PutPlainDigits(copy, text.substr(first, mantissaEnd - first),
+                          separator, scale);
   }
   double magnitude = 0;
   const std::from_chars_result r = std::from_chars(from, last, magnitude);

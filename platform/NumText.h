@@ -54,7 +54,8 @@ std::string FloatToStr(double value);
 // "INF", "NAN", "" or "1E" are not numbers.
 //
 // TryStrToFloat returns false (value untouched) for such a text, and for a
-// number beyond the largest double ("1E400"). StrToFloat throws
+// number beyond the largest double ("1E400"); it allocates nothing, however
+// long the text. StrToFloat throws
 // EConvertError "'<text>' は浮動小数点数ではありません" for a text that is
 // not a number, and EOverflow, the fault of storing it, for a number beyond
 // the largest double.

@@ -1,6 +1,7 @@
 // Number and text conversions of the platform layer.
 #include "platform/NumText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -247,6 +248,59 @@ TEST(StrToFloat, PaddedDigitsAndLongExponents) {
       EXPECT_EQ(value, 42); // untouched
       EXPECT_THROW(StrToFloat(c.text), EOverflow);
     }
+  }
+}
+
+// The decimal digits of 5^n.
+std::string PowerOfFive(int n) {
+  std::string digits = "1"; // least significant first
+  for (int k = 0; k < n; ++k) {
+    int carry = 0;
+    for (char &d : digits) {
+      const int v = (d - '0') * 5 + carry;
+      d = static_cast<char>('0' + v % 10);
+      carry = v / 10;
+    }
+    if (carry > 0)
+      digits += static_cast<char>('0' + carry);
+  }
+  return std::string(digits.rbegin(), digits.rend());
+}
+
+// A separator other than "." reads long texts exactly as "." does: every
+// digit that decides the rounding counts.
+TEST(StrToFloat, AnySeparatorReadsLongTextsExactly) {
+  const std::string zeros(1000, '0');
+  // 2^-1075 exactly, half the smallest subnormal: a tie, so it reads as 0.
+  const std::string five = PowerOfFive(1075);
+  const std::string halfSubnormal =
+      "0," + std::string(1075 - five.size(), '0') + five;
+  struct Case {
+    std::string tag, text; // with ","
+    double value;
+  };
+  const Case cases[] = {
+      {"short", "12,5", 12.5},
+      {"trailing separator", "5,", 5.0},
+      {"2^53+1 is a tie", "9007199254740993," + zeros, 9007199254740992.0},
+      {"just above the tie", "9007199254740993," + zeros + "1", 9007199254740994.0},
+      {"just above the tie, exponent", "900719925474099,3" + zeros + "1E1",
+       9007199254740994.0},
+      {"padded both sides", zeros + "0," + zeros + "15E1001", 1.5},
+      {"half the smallest subnormal", halfSubnormal, 0.0},
+      {"just above half", halfSubnormal + zeros + "1", FromBits(1)},
+      {"negative, just above half", "-" + halfSubnormal + zeros + "1", -FromBits(1)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.tag);
+    double value = 42;
+    EXPECT_TRUE(TryStrToFloat(c.text, ',', value));
+    EXPECT_EQ(Bits(value), Bits(c.value)) << value;
+    std::string withPoint = c.text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    double pointValue = 42;
+    EXPECT_TRUE(TryStrToFloat(withPoint, '.', pointValue));
+    EXPECT_EQ(Bits(pointValue), Bits(c.value)) << pointValue;
   }
 }
 
