@@ -64,7 +64,10 @@ public:
   ~TApplication() override;
 
   // Starts the Qt application (given only the program's name, no further
-  // arguments). Call once, before any form is created.
+  // arguments), with Qt's own texts in Japanese and the program's icon (the
+  // PNG files of the resource folder ":/application/icon") as window icon.
+  // When no display can be opened, prints one line on standard error and
+  // ends the process with status 1. Call once, before any form is created.
   void Initialize();
   bool Initialized() const;
 

@@ -1,9 +1,12 @@
 // Runs the program's real start-up sequence and answers its boxes as a user
 // would: "refuse" presses Enter at the terms-of-use prompt, "accept" presses
 // Y and then closes the window. Prints one line per window shown and, once
-// the main window is up, the control that has the focus.
+// the main window is up, the control that has the focus. "session" starts
+// the application object only and prints what it set up: Qt's texts of an
+// edit's context menu, the window icon's sizes and the desktop file name.
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +40,15 @@ public:
 int main(int argc, char **argv) {
   const bool accept = argc > 1 && std::string(argv[1]) == "accept";
   Application->Initialize();
+  if (argc > 1 && std::string(argv[1]) == "session") {
+    for (const char *text : {"&Undo", "Select All"})
+      std::printf("%s\n", QCoreApplication::translate("QLineEdit", text).toUtf8().constData());
+    std::printf("icon");
+    for (const QSize &size : QApplication::windowIcon().availableSizes())
+      std::printf(" %dx%d", size.width(), size.height());
+    std::printf("\ndesktop %s\n", QGuiApplication::desktopFileName().toUtf8().constData());
+    return 0;
+  }
   ShowWatch watch;
   qApp->installEventFilter(&watch);
   QTimer poll;

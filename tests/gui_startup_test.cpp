@@ -11,18 +11,34 @@ namespace {
 
 struct Outcome {
   std::string output;
-  int exitCode = -1;
+  std::string errors;  // standard error
+  int exitCode = -1;   // -1: ended by a signal
 };
 
-Outcome RunProbe(const char *mode) {
-  Outcome out;
-  const std::string command = std::string("'") + POROME_STARTUP_PROBE + "' " + mode + " 2>/dev/null";
-  FILE *pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
+std::string ReadAll(FILE *file) {
+  std::string text;
   char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.output += buffer;
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) out.exitCode = WEXITSTATUS(status);
+  while (std::fgets(buffer, sizeof buffer, file) != nullptr) text += buffer;
+  return text;
+}
+
+// Runs the probe in mode, its environment changed by env (arguments of
+// env(1), e.g. "-u DISPLAY").
+Outcome RunProbe(const char *mode, const std::string &env = "") {
+  Outcome out;
+  FILE *errors = std::tmpfile();
+  if (errors == nullptr) return out;
+  const std::string command = "env " + env + " '" + POROME_STARTUP_PROBE + "' " + mode + " 2>/dev/fd/" +
+                              std::to_string(fileno(errors));
+  FILE *pipe = popen(command.c_str(), "r");
+  if (pipe != nullptr) {
+    out.output = ReadAll(pipe);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) out.exitCode = WEXITSTATUS(status);
+  }
+  std::rewind(errors);
+  out.errors = ReadAll(errors);
+  std::fclose(errors);
   return out;
 }
 
@@ -42,6 +58,53 @@ TEST(StartupTest, PromptDecidesWhetherTheWindowAppears) {
     SCOPED_TRACE(c.mode);
     const Outcome out = RunProbe(c.mode);
     EXPECT_EQ(out.output, c.output);
+    EXPECT_EQ(out.exitCode, 0);
+  }
+}
+
+// Without a display the program says so in one line and ends with status 1
+// before anything else happens (Qt alone would abort).
+TEST(StartupTest, NoDisplayEndsWithOneLineAndStatusOne) {
+  struct Case {
+    const char *env;
+    const char *line;
+  };
+  const std::string alone = "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE ";
+  const Case cases[] = {
+      {"-u DISPLAY", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+      {"DISPLAY=:9999", "gui_startup_probe: cannot open the display \":9999\" named by DISPLAY\n"},
+      {"DISPLAY=", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+      // X chosen by name, or by a list of which nothing opens.
+      {"-u DISPLAY QT_QPA_PLATFORM=xcb", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+      {"-u DISPLAY 'QT_QPA_PLATFORM=wayland;xcb'",
+       "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+      {"-u DISPLAY XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=/nonexistent",
+       "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.env);
+    const Outcome out = RunProbe("accept", alone + c.env);
+    EXPECT_EQ(out.errors, c.line);
+    EXPECT_EQ(out.output, "");  // no window, no box
+    EXPECT_EQ(out.exitCode, 1);
+  }
+}
+
+// A platform that needs no X display starts without one.
+TEST(StartupTest, OtherPlatformsNeedNoXDisplay) {
+  const Outcome out = RunProbe("refuse", "-u DISPLAY QT_QPA_PLATFORM=offscreen");
+  EXPECT_EQ(out.output, "box ポロメ Ver0.1\n");
+  EXPECT_EQ(out.exitCode, 0);
+}
+
+// Qt's own texts (here an edit's context menu) are Japanese in every
+// locale; the windows carry the program's icon and desktop entry.
+TEST(StartupTest, QtTextsAreJapaneseAndTheIconIsTheProgramsOwn) {
+  for (const char *locale : {"C", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const std::string l = locale;
+    const Outcome out = RunProbe("session", "-u LANGUAGE LANG=" + l + " LC_ALL=" + l);
+    EXPECT_EQ(out.output, "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\ndesktop porome\n");
     EXPECT_EQ(out.exitCode, 0);
   }
 }

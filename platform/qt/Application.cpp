@@ -15,9 +15,12 @@
 #include <cfenv>
 #include <clocale>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/qt/QtImpl.h"
+#include "platform/qt/Session.h"
 
 struct TApplication::Impl {
   QApplication *app = nullptr;
@@ -210,7 +213,16 @@ void TApplication::Initialize() {
   }
   impl_->argv0 = RunningExecutable();
   impl_->argv[0] = impl_->argv0.data();
+  // Without a display Qt would abort; the program ends with one line and
+  // status 1 instead, before anything else happens.
+  std::string fault;
+  if (!DisplayReachable(BaseName(impl_->argv0), fault)) {
+    std::fprintf(stderr, "%s\n", fault.c_str());
+    std::exit(1);
+  }
   impl_->app = new QApplication(impl_->argc, impl_->argv);
+  InstallQtTranslation();
+  InstallApplicationIcon();
   // Qt takes the user's locale for the C library; numbers in the C library
   // (the evaluator's strtod among them) stay with ".".
   std::setlocale(LC_NUMERIC, "C");
