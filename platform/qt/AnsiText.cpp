@@ -36,13 +36,31 @@ private:
   iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence that starts with lead byte b (1 for invalid).
+// Length of the UTF-8 sequence that starts with lead byte b (0: no lead byte).
 std::size_t Utf8Length(unsigned char b) {
   if (b < 0x80) return 1;
   if ((b & 0xE0) == 0xC0) return 2;
   if ((b & 0xF0) == 0xE0) return 3;
   if ((b & 0xF8) == 0xF0) return 4;
-  return 1;
+  return 0;
+}
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The sequence at utf8[i]: its lead byte and the continuation bytes that
+// follow, as many as the lead byte announces. It is whole when all of them
+// are there; otherwise it ends before the first byte that is not one, which
+// then starts afresh (C3 41: C3 alone, then A).
+struct Sequence {
+  std::size_t length;
+  bool whole;
+};
+
+Sequence SequenceAt(const std::string &utf8, std::size_t i) {
+  const std::size_t wanted = Utf8Length(static_cast<unsigned char>(utf8[i]));
+  std::size_t n = 1;
+  while (n < wanted && i + n < utf8.size() && IsContinuation(utf8[i + n])) ++n;
+  return {n, n == wanted};
 }
 
 // A byte that does not form a character is kept as the private-use character
@@ -54,7 +72,7 @@ void AppendPrivateByte(std::string &out, unsigned char b) {
   out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
 }
 
-// The byte that the three-byte sequence at utf8[i] keeps, or -1.
+// The byte that the whole three-byte sequence at utf8[i] keeps, or -1.
 int PrivateByte(const std::string &utf8, std::size_t i) {
   const unsigned cp = (static_cast<unsigned char>(utf8[i]) & 0x0Fu) << 12 |
                       (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6 |
@@ -68,21 +86,22 @@ std::string Utf8ToAnsi(const std::string &utf8) {
   static Converter conv("CP932", "UTF-8");
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = Utf8Length(b);
-    if (i + n > utf8.size()) n = utf8.size() - i;
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    const Sequence seq = SequenceAt(utf8, i);
     if (b < 0x80) {
       out.push_back(static_cast<char>(b));
-    } else if (n == 3 && b == 0xEF && PrivateByte(utf8, i) >= 0) {
+    } else if (!seq.whole) {
+      out.push_back('?');  // a lead byte cut short, or no lead byte at all
+    } else if (seq.length == 3 && b == 0xEF && PrivateByte(utf8, i) >= 0) {
       out.push_back(static_cast<char>(PrivateByte(utf8, i)));
     } else {
       std::string one;
-      if (conv.Valid() && conv.Convert(utf8.data() + i, n, one))
+      if (conv.Valid() && conv.Convert(utf8.data() + i, seq.length, one))
         out += one;
       else
         out.push_back('?');
     }
-    i += n;
+    i += seq.length;
   }
   return out;
 }

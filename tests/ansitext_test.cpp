@@ -1,0 +1,71 @@
+// UTF-8 and the 8-bit Japanese code page, as the edits convert their texts.
+#include "platform/qt/AnsiText.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Shown(const std::string &bytes) { return testing::PrintToString(bytes); }
+
+TEST(Utf8ToAnsi, Texts) {
+  const struct {
+    const char *tag;
+    std::string utf8, ansi;
+  } cases[] = {
+      {"ASCII", "AB", "AB"},
+      {"two-byte character", "あ", "\x82\xA0"},
+      {"half-width katakana", "ｱ", "\xB1"},
+      {"trail byte in the ASCII range", "表", "\x95\x5C"},
+      {"not in the code page", "€", "?"},
+      {"stand-in of a byte", "\xEF\x9E\x80", "\x80"},      // U+F780
+      {"stand-in of a lead byte", "\xEF\x9E\x81" "A", "\x81" "A"},
+      {"stand-in of 0xFF", "\xEF\x9F\xBF", "\xFF"},        // U+F7FF
+      {"private use below the stand-ins", "\xEF\x9D\xBF", "?"},  // U+F77F
+      // a malformed sequence is one '?', and the byte that cut it short
+      // starts afresh
+      {"lead byte before ASCII", "\xC3\x41", "?A"},
+      {"lead byte before a character", "\xC3\xE3\x81\x82", "?\x82\xA0"},
+      {"three-byte lead, one continuation", "\xE3\x81" "A", "?A"},
+      {"four-byte lead, two continuations", "\xF0\x9F\x98" "A", "?A"},
+      {"lead byte at the end", "A\xC3", "A?"},
+      {"stray continuation byte", "\x80" "A", "?A"},
+      {"two stray continuation bytes", "\x80\xBF", "??"},
+      {"no lead byte", "\xFF" "A", "?A"},
+      // a stand-in with a bad continuation byte stands for nothing
+      {"stand-in, ASCII third byte", "\xEF\x9E\x41", "?A"},
+      {"stand-in, ASCII second byte", "\xEF\x41\x81", "?A?"},
+      {"stand-in, lead byte third", "\xEF\x9E\xC3\xA9", "??"},  // then é
+      {"stand-in cut short at the end", "\xEF\x9E", "?"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + " " + Shown(c.utf8));
+    EXPECT_EQ(Shown(Utf8ToAnsi(c.utf8)), Shown(c.ansi));
+  }
+}
+
+TEST(AnsiToUtf8, Texts) {
+  const struct {
+    const char *tag;
+    std::string ansi, utf8;
+  } cases[] = {
+      {"ASCII", "AB", "AB"},
+      {"two-byte character", "\x82\xA0", "あ"},
+      {"half-width katakana", "\xB1", "ｱ"},
+      {"C3 is a character of its own", "\xC3\x41", "ﾃA"},
+      {"no character", "\x80", "\xEF\x9E\x80"},
+      {"0xFF", "\xFF", "\xEF\x9F\xBF"},
+      // a lead byte without a fitting second byte keeps the second byte
+      {"lead byte before ASCII", "\x82\x41", "\xEF\x9E\x82" "A"},
+      {"lead byte before a control character", "\x82\x0A", "\xEF\x9E\x82\n"},
+      {"lead byte before a digit", "\x82\x30\x82\xA0", "\xEF\x9E\x82" "0あ"},
+      {"lead byte at the end", "A\x82", "A\xEF\x9E\x82"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + " " + Shown(c.ansi));
+    EXPECT_EQ(Shown(AnsiToUtf8(c.ansi)), Shown(c.utf8));
+  }
+}
+
+}  // namespace
