@@ -200,7 +200,9 @@ public:
   // characters it cannot hold come out as '?'. SetAnsiText takes such bytes;
   // a byte that forms no character (0x80, 0xA0, 0xFD-0xFF, a lone lead
   // byte) is kept as the private-use character U+F700 + byte, so that
-  // AnsiText gives back exactly the bytes that SetAnsiText was given.
+  // AnsiText gives back the bytes that SetAnsiText was given, except the
+  // second code of a character that the code page has twice (NEC and IBM
+  // extensions), which comes back as its usual code (ED 40 as FA 5C).
   std::string AnsiText() const;
   void SetAnsiText(const std::string &bytes);
 

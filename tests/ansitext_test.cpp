@@ -68,4 +68,38 @@ TEST(AnsiToUtf8, Texts) {
   }
 }
 
+// Every one- and two-byte string comes back from UTF-8 unchanged, except
+// those that hold the second code of a character with two codes: these come
+// back with its usual code.
+TEST(AnsiText, RoundTripKeepsTheBytesButForDuplicateCodes) {
+  const struct {
+    const char *tag;
+    std::string ansi, back;
+  } duplicates[] = {
+      {"NEC selected IBM extension", "\xED\x40", "\xFA\x5C"},  // 纊
+      {"NEC row 13 not sign", "\x87\x9A", "\x81\xE6"},         // ∵
+      {"NEC selected small roman one", "\xEE\xEF", "\xFA\x40"},  // ⅰ
+  };
+  for (const auto &c : duplicates) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_EQ(Shown(Utf8ToAnsi(AnsiToUtf8(c.ansi))), Shown(c.back));
+  }
+
+  int changed = 0;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = -1; second < 256; ++second) {  // -1: one byte only
+      std::string bytes(1, static_cast<char>(first));
+      if (second >= 0) bytes += static_cast<char>(second);
+      const std::string back = Utf8ToAnsi(AnsiToUtf8(bytes));
+      if (back == bytes) continue;
+      ++changed;
+      // only the duplicate codes change, and to a code of the same length
+      const bool duplicateLead = first == 0x87 || first == 0xED || first == 0xEE || first == 0xFA ||
+                                 first == 0xFB || first == 0xFC;
+      EXPECT_TRUE(duplicateLead && second >= 0 && back.size() == 2) << Shown(bytes) << " -> " << Shown(back);
+    }
+  }
+  EXPECT_EQ(changed, 398);
+}
+
 }  // namespace
