@@ -77,7 +77,7 @@ TEST(AnsiText, RoundTripKeepsTheBytesButForDuplicateCodes) {
     std::string ansi, back;
   } duplicates[] = {
       {"NEC selected IBM extension", "\xED\x40", "\xFA\x5C"},  // 纊
-      {"NEC row 13 not sign", "\x87\x9A", "\x81\xE6"},         // ∵
+      {"NEC row 13 because", "\x87\x9A", "\x81\xE6"},         // ∵
       {"NEC selected small roman one", "\xEE\xEF", "\xFA\x40"},  // ⅰ
   };
   for (const auto &c : duplicates) {
@@ -94,8 +94,7 @@ TEST(AnsiText, RoundTripKeepsTheBytesButForDuplicateCodes) {
       if (back == bytes) continue;
       ++changed;
       // only the duplicate codes change, and to a code of the same length
-      const bool duplicateLead = first == 0x87 || first == 0xED || first == 0xEE || first == 0xFA ||
-                                 first == 0xFB || first == 0xFC;
+      const bool duplicateLead = first == 0x87 || first == 0xED || first == 0xEE || first == 0xFA;
       EXPECT_TRUE(duplicateLead && second >= 0 && back.size() == 2) << Shown(bytes) << " -> " << Shown(back);
     }
   }

@@ -6,7 +6,7 @@
 //
 // A byte string survives AnsiToUtf8 followed by Utf8ToAnsi unchanged, except
 // for the second code of a character that the code page has twice (NEC and
-// IBM extensions, lead bytes 0x87, 0xED, 0xEE, 0xFA-0xFC): it comes back with
+// IBM extensions, lead bytes 0x87, 0xED, 0xEE, 0xFA): it comes back with
 // the character's usual code, ED 40 as FA 5C. 398 of the 65536 two-byte
 // codes do so.
 #pragma once
