@@ -1,13 +1,15 @@
 /* Starts a program on the X display and reports how long it takes until its
  * first top-level window is mapped, and the program's peak resident memory.
  *
- *   mapwait [-a KEYCMD] [-s SETTLE_MS] PROGRAM [ARGS...]
+ *   mapwait [-k KEYSYM] [-s SETTLE_MS] PROGRAM [ARGS...]
  *
- * Prints "<milliseconds to first map> <peak RSS in KiB>". With -a, KEYCMD
- * (a shell command, e.g. "xdotool key y") runs after the first map and the
- * tool waits for the next top-level window too, so that the peak covers it.
- * The program is ended with SIGTERM SETTLE_MS (default 300) after the last
- * map. */
+ * Prints "<milliseconds to first map> <peak RSS in KiB>". With -k, the key
+ * KEYSYM (e.g. "y") is sent to the first window SETTLE_MS after its map, and
+ * the tool waits for the next top-level window too, so that the peak covers
+ * it; it then prints a third figure, the milliseconds from the key to that
+ * map. The key is sent by the tool itself (XSendEvent, pressed and released)
+ * so that no helper program's start is timed. The program is ended with
+ * SIGTERM SETTLE_MS (default 300) after the last map. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -26,14 +28,18 @@ static double now_ms(void) {
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-/* Waits up to timeout_ms for a MapNotify of a top-level, non-override window. */
-static int wait_map(Display *dpy, double timeout_ms) {
+/* Waits up to timeout_ms for a MapNotify of a top-level, non-override window;
+ * stores the window in *mapped. */
+static int wait_map(Display *dpy, double timeout_ms, Window *mapped) {
   double end = now_ms() + timeout_ms;
   for (;;) {
     while (XPending(dpy)) {
       XEvent ev;
       XNextEvent(dpy, &ev);
-      if (ev.type == MapNotify && !ev.xmap.override_redirect) return 1;
+      if (ev.type == MapNotify && !ev.xmap.override_redirect) {
+        *mapped = ev.xmap.window;
+        return 1;
+      }
     }
     double left = end - now_ms();
     if (left <= 0) return 0;
@@ -42,17 +48,38 @@ static int wait_map(Display *dpy, double timeout_ms) {
   }
 }
 
+/* Sends KeyPress and KeyRelease of keysym to window. */
+static int send_key(Display *dpy, Window window, KeySym keysym) {
+  XKeyEvent key;
+  memset(&key, 0, sizeof key);
+  key.display = dpy;
+  key.window = window;
+  key.root = DefaultRootWindow(dpy);
+  key.subwindow = None;
+  key.time = CurrentTime;
+  key.x = key.y = key.x_root = key.y_root = 1;
+  key.same_screen = True;
+  key.keycode = XKeysymToKeycode(dpy, keysym);
+  if (key.keycode == 0) return 0;
+  key.type = KeyPress;
+  XSendEvent(dpy, window, True, KeyPressMask, (XEvent *)&key);
+  key.type = KeyRelease;
+  XSendEvent(dpy, window, True, KeyReleaseMask, (XEvent *)&key);
+  XFlush(dpy);
+  return 1;
+}
+
 int main(int argc, char **argv) {
-  const char *keycmd = NULL;
+  const char *keyname = NULL;
   int settle = 300, i = 1;
   while (i < argc && argv[i][0] == '-') {
-    if (!strcmp(argv[i], "-a") && i + 1 < argc) keycmd = argv[++i];
+    if (!strcmp(argv[i], "-k") && i + 1 < argc) keyname = argv[++i];
     else if (!strcmp(argv[i], "-s") && i + 1 < argc) settle = atoi(argv[++i]);
     else break;
     ++i;
   }
   if (i >= argc) {
-    fprintf(stderr, "usage: mapwait [-a KEYCMD] [-s SETTLE_MS] PROGRAM [ARGS...]\n");
+    fprintf(stderr, "usage: mapwait [-k KEYSYM] [-s SETTLE_MS] PROGRAM [ARGS...]\n");
     return 2;
   }
   Display *dpy = XOpenDisplay(NULL);
@@ -70,12 +97,15 @@ int main(int argc, char **argv) {
     execvp(argv[i], argv + i);
     _exit(127);
   }
-  int mapped = wait_map(dpy, 10000);
-  double t1 = now_ms();
-  if (mapped && keycmd) {
+  Window first = None, next = None;
+  int mapped = wait_map(dpy, 10000, &first);
+  double t1 = now_ms(), t2 = 0, t3 = 0;
+  if (mapped && keyname) {
     usleep(settle * 1000);
-    if (system(keycmd) != 0) fprintf(stderr, "mapwait: key command failed\n");
-    mapped = wait_map(dpy, 10000);
+    t2 = now_ms();
+    if (!send_key(dpy, first, XStringToKeysym(keyname))) fprintf(stderr, "mapwait: no key %s\n", keyname);
+    mapped = wait_map(dpy, 10000, &next);
+    t3 = now_ms();
   }
   usleep(settle * 1000);
   kill(pid, SIGTERM);
@@ -86,6 +116,9 @@ int main(int argc, char **argv) {
     fprintf(stderr, "mapwait: no window was mapped\n");
     return 1;
   }
-  printf("%.1f %ld\n", t1 - t0, ru.ru_maxrss);
+  if (keyname)
+    printf("%.1f %ld %.1f\n", t1 - t0, ru.ru_maxrss, t3 - t2);
+  else
+    printf("%.1f %ld\n", t1 - t0, ru.ru_maxrss);
   return 0;
 }

@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from starting the program to its terms-of-use
-# prompt being mapped on an X display, and its peak memory, side by side
-# with xcalc as the reference. Runs under its own Xvfb.
+# Start-up benchmark, under its own Xvfb (no window manager), side by side
+# with a bare Qt 6 program that shows the same Japanese prompt and a window
+# of ten rows (bench/startup/bare.cpp):
+#   - time from starting the program to its terms-of-use prompt being mapped;
+#   - time from the Y key at the prompt to the history window being mapped;
+#   - peak memory up to the prompt, and with the window shown.
 #
-#   bench/startup/run.sh [REPETITIONS] [PROGRAM]
+#   bench/startup/run.sh [REPETITIONS] [PROGRAM] [BARE]
 #
-# REPETITIONS defaults to 15; PROGRAM to build/app/porome (built with
-# ./run.sh or ./test.sh). Reports medians. Targets: prompt within 1.1x of
-# xcalc's time to its window, peak memory at most 35 MiB.
+# REPETITIONS defaults to 15; PROGRAM to build/app/porome and BARE to
+# build/bench/startup_bare (both built by ./test.sh). Reports medians.
+# Targets: prompt within 1.1x of the bare program's; Y to window within
+# 40 ms and within 1.2x of the bare program's; peak memory with the window
+# at most 35 MiB.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 reps="${1:-15}"
 program="${2:-$root/build/app/porome}"
+bare="${3:-$root/build/bench/startup_bare}"
 
 source "$root/scripts/setup.sh"
-porome_install_packages xvfb x11-apps xdotool libx11-dev gcc
+porome_install_packages xvfb libx11-dev gcc
 
-if [ ! -x "$program" ]; then
-  echo "no program at $program: build it first (./run.sh or ./test.sh)" >&2
-  exit 2
-fi
+for p in "$program" "$bare"; do
+  if [ ! -x "$p" ]; then
+    echo "no program at $p: build it first (./test.sh)" >&2
+    exit 2
+  fi
+done
 
 work="$(mktemp -d)"
 cleanup() {
@@ -43,34 +51,37 @@ for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.
 sleep 0.2
 
 # One warm-up run of each, so that both start from a warm file cache.
-"$work/mapwait" xcalc >/dev/null 2>&1 || true
+"$work/mapwait" "$bare" >/dev/null 2>&1 || true
 "$work/mapwait" "$program" >/dev/null 2>&1 || true
 
-: >"$work/xcalc"; : >"$work/porome"; : >"$work/window"
+# Each repetition: both programs to their prompt, then both with Y sent to
+# the prompt (time from the key to the window, peak with the window).
+: >"$work/bare"; : >"$work/porome"; : >"$work/bare-y"; : >"$work/porome-y"
 for _ in $(seq "$reps"); do
-  "$work/mapwait" xcalc 2>/dev/null >>"$work/xcalc"
+  "$work/mapwait" "$bare" 2>/dev/null >>"$work/bare"
   "$work/mapwait" "$program" 2>/dev/null >>"$work/porome"
-done
-# Peak memory with the main window shown as well (the prompt answered Y).
-for _ in 1 2 3; do
-  "$work/mapwait" -a "xdotool key y" "$program" 2>/dev/null >>"$work/window"
+  "$work/mapwait" -k y "$bare" 2>/dev/null >>"$work/bare-y"
+  "$work/mapwait" -k y "$program" 2>/dev/null >>"$work/porome-y"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-xt=$(cut -d' ' -f1 "$work/xcalc" | median)
-xm=$(cut -d' ' -f2 "$work/xcalc" | median)
-pt=$(cut -d' ' -f1 "$work/porome" | median)
-pm=$(cut -d' ' -f2 "$work/porome" | median)
-wm=$(cut -d' ' -f2 "$work/window" | median)
+bt=$(cut -d' ' -f1 "$work/bare" | median);     pt=$(cut -d' ' -f1 "$work/porome" | median)
+bm=$(cut -d' ' -f2 "$work/bare" | median);     pm=$(cut -d' ' -f2 "$work/porome" | median)
+by=$(cut -d' ' -f3 "$work/bare-y" | median);   py=$(cut -d' ' -f3 "$work/porome-y" | median)
+bw=$(cut -d' ' -f2 "$work/bare-y" | median);   pw=$(cut -d' ' -f2 "$work/porome-y" | median)
 
-awk -v reps="$reps" -v xt="$xt" -v xm="$xm" -v pt="$pt" -v pm="$pm" -v wm="$wm" 'BEGIN {
-  printf "start-up to first window, median of %d runs under Xvfb\n", reps
-  printf "  %-28s %9s %12s\n", "", "time (ms)", "peak (MiB)"
-  printf "  %-28s %9.1f %12.1f\n", "xcalc (window)", xt, xm / 1024
-  printf "  %-28s %9.1f %12.1f\n", "porome (terms-of-use prompt)", pt, pm / 1024
-  printf "  %-28s %9s %12.1f\n", "porome (prompt, then window)", "", wm / 1024
-  ratio = pt / xt
-  printf "time ratio porome/xcalc: %.2f (target <= 1.10): %s\n", ratio, ratio <= 1.10 ? "met" : "MISSED"
-  printf "peak memory up to the prompt: %.1f MiB (target <= 35): %s\n", pm / 1024, pm / 1024 <= 35 ? "met" : "MISSED"
-  printf "peak memory with the window shown: %.1f MiB (target <= 35): %s\n", wm / 1024, wm / 1024 <= 35 ? "met" : "MISSED"
+awk -v reps="$reps" -v bt="$bt" -v pt="$pt" -v bm="$bm" -v pm="$pm" -v by="$by" -v py="$py" \
+    -v bw="$bw" -v pw="$pw" 'BEGIN {
+  printf "start-up, median of %d runs under Xvfb\n", reps
+  printf "  %-34s %9s %9s %7s\n", "", "bare Qt", "porome", "ratio"
+  printf "  %-34s %9.1f %9.1f %7.2f\n", "start to prompt mapped (ms)", bt, pt, pt / bt
+  printf "  %-34s %9.1f %9.1f %7.2f\n", "Y at the prompt to window (ms)", by, py, py / by
+  printf "  %-34s %9.1f %9.1f\n", "peak memory up to the prompt (MiB)", bm / 1024, pm / 1024
+  printf "  %-34s %9.1f %9.1f\n", "peak memory with the window (MiB)", bw / 1024, pw / 1024
+  verdict = "met"; if (pt / bt > 1.10) verdict = "MISSED"
+  printf "prompt: %.2f times the bare program (target <= 1.10): %s\n", pt / bt, verdict
+  verdict = "met"; if (py > 40 || py / by > 1.20) verdict = "MISSED"
+  printf "Y to window: %.1f ms, %.2f times the bare program (targets <= 40 ms, <= 1.20): %s\n", py, py / by, verdict
+  verdict = "met"; if (pw / 1024 > 35) verdict = "MISSED"
+  printf "peak memory with the window: %.1f MiB (target <= 35): %s\n", pw / 1024, verdict
 }'

@@ -1,0 +1,76 @@
+// The reference of the start-up benchmark: a bare Qt 6 Widgets program that
+// does what porome does up to its window, written the plain way: it shows
+// the same Japanese terms-of-use prompt (Yes/No, warning icon, No the
+// default) and, after Yes, a window of ten numbered rows, each an expression
+// edit and a read-only answer edit. Like porome's prompt, its buttons answer
+// their Y and N keys at once. No argument is used.
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+const char kTerms[] =
+    "１．本ソフトウェアを以下の目的で使用しないでください\n"
+    "  1-1. 計算結果が人命に関わるような計算\n"
+    "  1-2. 計算結果が重要な用件に関わるような計算\n"
+    "  1-3. 高い信頼性が要求される計算\n"
+    "\n"
+    "２．本ソフトウェアは作者の意図に反して誤った計算結果を導くことがあります\n"
+    "\n"
+    "３．本ソフトウェアを使用することによって生じるあらゆる事態に関して\n"
+    "    作者はいかなる責任も負いません\n"
+    "\n"
+    "\n"
+    "上記の事項を理解し承諾したうえで本ソフトウェアを使用しますか？";
+
+// A message box whose mnemonic keys click at once (Qt animates the button
+// for 100 ms first).
+class Prompt : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    if (event->modifiers() == Qt::NoModifier)
+      for (QAbstractButton *button : buttons())
+        if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == event->key()) {
+          button->click();
+          return;
+        }
+    QMessageBox::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  const QString caption = QStringLiteral("ポロメ Ver0.1");
+  {
+    Prompt prompt(QMessageBox::Warning, caption, QString::fromUtf8(kTerms));
+    QPushButton *yes = prompt.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    prompt.setDefaultButton(prompt.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole));
+    prompt.exec();
+    if (prompt.clickedButton() != yes) return 0;
+  }
+  QWidget window;
+  window.setWindowTitle(caption);
+  auto *grid = new QGridLayout(&window);
+  for (int row = 0; row < 10; ++row) {
+    grid->addWidget(new QLabel(QString::number(row + 1)), row, 0);
+    auto *expression = new QLineEdit;
+    expression->setMaxLength(30);
+    grid->addWidget(expression, row, 1);
+    auto *answer = new QLineEdit;
+    answer->setReadOnly(true);
+    grid->addWidget(answer, row, 2);
+  }
+  window.show();
+  return app.exec();
+}
