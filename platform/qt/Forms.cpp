@@ -214,6 +214,9 @@ void TForm::LoadFromDesc(const TFormDesc &desc, const TPublished &published) {
         control = box;
         break;
       }
+      default:  // a kind that this layer does not build
+        throw Exception(std::string("コントロール '") + (c.Name != nullptr ? c.Name : "") + "' の種類 " +
+                        std::to_string(static_cast<int>(c.Kind)) + " は不明です");
     }
     control->SetName(c.Name);
     control->SetTag(c.Tag);
