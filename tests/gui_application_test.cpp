@@ -3,6 +3,8 @@
 // and the 8-bit text of edits.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <stdexcept>
 
 #include "platform/Application.h"
@@ -189,6 +191,106 @@ TEST(ApplicationTest, YesNoBoxIgnoresEscapeAndClose) {
   poll.start(5);
   EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), IDYES);
   EXPECT_TRUE(stayedOpen);
+}
+
+// The buttons answer their mnemonics on the key event itself: the box has
+// its answer and is closed when the key has been handled, with no event
+// loop run in between.
+TEST(ApplicationTest, MnemonicsAnswerAtOnce) {
+  const struct {
+    const char *name;
+    int flags;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int result;
+  } cases[] = {
+      {"prompt, Y", 0x134, Qt::Key_Y, Qt::NoModifier, IDYES},
+      {"prompt, N", 0x134, Qt::Key_N, Qt::NoModifier, IDNO},
+      {"prompt, Alt+Y", 0x134, Qt::Key_Y, Qt::AltModifier, IDYES},
+      {"prompt, Alt+N", 0x134, Qt::Key_N, Qt::AltModifier, IDNO},
+      {"abort/retry/ignore, R", MB_ABORTRETRYIGNORE, Qt::Key_R, Qt::NoModifier, IDRETRY},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    bool answeredOnTheKey = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      poll.stop();
+      QTest::keyClick(box, c.key, c.modifiers);
+      answeredOnTheKey = box->clickedButton() != nullptr && !box->isVisible();
+      if (!answeredOnTheKey) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(5);
+    const int result = Application->MessageBox("text", "caption", c.flags);
+    EXPECT_TRUE(answeredOnTheKey);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// A text that fits keeps its own line breaks and no others; a wider one is
+// broken to the screen's width (at blanks where it has them, anywhere in a
+// run without them), a taller one scrolls, and the box with its buttons
+// stays on the screen.
+TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
+  std::string words;
+  for (int i = 0; i < 400; ++i) words += "word ";
+  const struct {
+    const char *name;
+    std::string text;
+    bool keepsItsLines;
+  } cases[] = {
+      {"terms of use", "１．本ソフトウェアを以下の目的で使用しないでください\n  1-1. 計算結果\n\n上記の事項", true},
+      {"long line of Japanese", std::string(1, '\'') + [] {
+         std::string s;
+         for (int i = 0; i < 200; ++i) s += "計算";
+         return s;
+       }() + "' は整数ではありません.", false},
+      {"10000 digits", "'" + std::string(10000, '7') + "' は整数ではありません.", false},
+      {"words", words, false},
+      {"100000 digits", std::string(100000, '1'), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      poll.stop();
+      checked = true;
+      const QRect screen = box->screen()->availableGeometry();
+      auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_FALSE(label->wordWrap());
+      const QString shown = label->text();
+      if (c.keepsItsLines) {
+        EXPECT_EQ(shown.toStdString(), c.text);
+      } else {
+        const QString original = QString::fromStdString(c.text);
+        EXPECT_GT(shown.count(QLatin1Char('\n')), 0);
+        // Nothing but line breaks (and the blanks they replace) added or lost.
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+                  QString(original).remove(QLatin1Char(' ')));
+        const QFontMetrics metrics(label->font());
+        for (const QString &line : shown.split(QLatin1Char('\n'))) {
+          EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.left(20).toStdString();
+          if (c.text == words) EXPECT_EQ(line.trimmed().split(QLatin1Char(' ')).filter("word").size(), line.trimmed().split(QLatin1Char(' ')).size());
+        }
+      }
+      EXPECT_TRUE(screen.contains(box->geometry())) << box->geometry().width() << "x" << box->geometry().height();
+      for (QAbstractButton *b : box->buttons()) {
+        const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(screen.contains(onScreen));
+      }
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(5);
+    EXPECT_EQ(Application->MessageBox(c.text, "caption", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_TRUE(checked);
+  }
 }
 
 TEST(ApplicationTest, ReportBoxHasNoOwnerAndTheExecutableFileAsCaption) {

@@ -8,10 +8,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QGridLayout>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <clocale>
 #include <climits>
@@ -46,9 +50,54 @@ std::string BaseName(const std::string &path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A message box whose lines are broken only where the text breaks them (as
-// long as they fit on the screen): Japanese text may otherwise wrap at any
-// character once it is wider than half the screen or 500 pixels.
+// The lines of text, each broken where it is wider than limit pixels: at the
+// last blank that fits, or anywhere in a run without one. Lines that fit
+// are left as they are.
+QString FitLines(const QString &text, const QFontMetrics &metrics, int limit) {
+  const qsizetype guess = std::max(2, limit / std::max(1, metrics.averageCharWidth()));
+  QStringList out;
+  for (QString line : text.split(QLatin1Char('\n'))) {
+    while (line.size() > 1) {
+      // The longest prefix that fits lies from low (fits, or 0) to below
+      // high (does not fit); no more than about a line is measured at once.
+      qsizetype low = 0, high = guess;
+      while (high < line.size() && metrics.horizontalAdvance(line.left(high)) <= limit) {
+        low = high;
+        high *= 2;
+      }
+      if (high >= line.size()) {
+        if (metrics.horizontalAdvance(line) <= limit) break;
+        high = line.size();
+      }
+      for (--high; low < high;) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(line.left(mid)) <= limit)
+          low = mid;
+        else
+          high = mid - 1;
+      }
+      qsizetype cut = std::max<qsizetype>(low, 1);
+      if (cut > 1 && line.at(cut - 1).isHighSurrogate()) --cut;
+      qsizetype blank = cut;
+      while (blank > 0 && !line.at(blank).isSpace()) --blank;
+      if (blank > 0) {
+        out << line.left(blank);
+        line = line.mid(blank + 1);
+      } else {
+        out << line.left(cut);
+        line = line.mid(cut);
+      }
+    }
+    out << line;
+  }
+  return out.join(QLatin1Char('\n'));
+}
+
+// A message box whose lines are broken only where the text breaks them, as
+// long as they fit on the screen (Japanese text may otherwise wrap at any
+// character once it is wider than half the screen or 500 pixels). A wider
+// text is broken to the screen's width, and a text taller than the screen
+// scrolls, so that the box and its buttons stay on the screen.
 class MessageDialog : public QMessageBox {
 public:
   using QMessageBox::QMessageBox;
@@ -61,11 +110,43 @@ public:
       setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
   }
 
+  // The buttons answer their mnemonics (Y, N, Alt+Y, ...) at once: Qt would
+  // first show the button pressed for a tenth of a second.
+  void AnswerMnemonicsAtOnce() {
+    for (QAbstractButton *button : buttons()) button->installEventFilter(this);
+  }
+
 protected:
+  // Once the box has been fitted to its text, Qt's own sizing (it wraps any
+  // text wider than half the screen) is not run again.
+  bool event(QEvent *event) override {
+    if (fitted_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (button != nullptr && event->type() == QEvent::Shortcut && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+    return QMessageBox::eventFilter(watched, event);
+  }
+
   void keyPressEvent(QKeyEvent *event) override {
     if (!dismissable_ && event->matches(QKeySequence::Cancel)) {
       event->accept();
       return;
+    }
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+      for (QAbstractButton *button : buttons()) {
+        const QKeySequence mnemonic = button->shortcut();
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key() && button->isEnabled()) {
+          event->accept();
+          button->click();
+          return;
+        }
+      }
     }
     QMessageBox::keyPressEvent(event);
   }
@@ -82,27 +163,56 @@ protected:
     QMessageBox::showEvent(event);
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr || !label->wordWrap()) return;
+    fitted_ = true;
     const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
-    const int extra = width() - label->width();
+    const QSize extra = size() - label->size();
     label->setWordWrap(false);
-    const int wanted = label->sizeHint().width() + extra;
-    if (screen.isValid() && wanted > screen.width() * 9 / 10) {
-      label->setWordWrap(true);
-      return;
+    if (screen.isValid()) {
+      const int limit = std::max(screen.width() * 9 / 10 - extra.width(), 1);
+      if (label->sizeHint().width() > limit) label->setText(FitLines(label->text(), label->fontMetrics(), limit));
     }
     label->setMinimumWidth(label->sizeHint().width());
+    int wanted = label->sizeHint().width() + extra.width();
+    if (screen.isValid() && label->sizeHint().height() > screen.height() * 9 / 10 - extra.height())
+      wanted = ScrollLabel(label, std::max(screen.height() * 9 / 10 - extra.height(), 1)) + extra.width();
     setFixedSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     setMinimumSize(0, 0);
     layout()->activate();
     setFixedSize(sizeHint().expandedTo(QSize(wanted, 0)));
+    QPoint place = pos();
     if (parentWidget() != nullptr)
-      move(parentWidget()->window()->geometry().center() - rect().center());
+      place = parentWidget()->window()->geometry().center() - rect().center();
     else if (screen.isValid())
-      move(screen.center() - rect().center());
+      place = screen.center() - rect().center();
+    if (screen.isValid()) {  // the whole box on the screen
+      place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())));
+      place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
+    }
+    move(place);
   }
 
 private:
+  // Puts the label into a scroll area of the given height in its place;
+  // returns the area's width.
+  int ScrollLabel(QLabel *label, int height) {
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    const int index = grid != nullptr ? grid->indexOf(label) : -1;
+    if (index < 0) return label->sizeHint().width();
+    int row, column, rows, columns;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(label);
+    const int width = label->sizeHint().width() + area->verticalScrollBar()->sizeHint().width();
+    area->setFixedSize(width, height);
+    grid->addWidget(area, row, column, rows, columns);
+    return width;
+  }
+
   bool dismissable_ = true;
+  bool fitted_ = false;
 };
 
 const TFontDesc kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
@@ -177,12 +287,15 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
       dismissable = true;
     }
   box.SetDismissable(dismissable);
+  box.AnswerMnemonicsAtOnce();
 
-  if (flags & MB_SETFOREGROUND) {
-    box.show();
-    box.raise();
-    box.activateWindow();
-  }
+  // Above every window of the program, the conversion box that stays on
+  // top included, and with the keyboard focus, with a window manager or
+  // without one.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.show();
+  box.raise();
+  box.activateWindow();
   box.exec();
 
   int result = IDCANCEL;
