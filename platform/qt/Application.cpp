@@ -336,8 +336,10 @@ void TApplication::Initialize() {
   impl_->app = new QApplication(impl_->argc, impl_->argv);
   InstallQtTranslation();
   InstallApplicationIcon();
-  // Qt takes the user's locale for the C library; numbers in the C library
-  // (the evaluator's strtod among them) stay with ".".
+  // Qt takes the user's locale for the C library; numbers that the C library
+  // writes or reads stay with ".". The evaluator and the number texts do not
+  // depend on it: they convert with std::from_chars and std::to_chars, which
+  // ignore the locale.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
