@@ -10,6 +10,10 @@
 
 #include "eval/Eval1.h"
 
+// With the GNU C library the C allocator is counted too: its functions are
+// replaced here and reach the library's own through their __libc_ names.
+// With other C libraries only operator new is counted.
+#if defined(__GLIBC__)
 extern "C" {
 void *__libc_malloc(std::size_t size);
 void *__libc_calloc(std::size_t count, std::size_t size);
@@ -17,6 +21,7 @@ void *__libc_realloc(void *p, std::size_t size);
 void *__libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void *p);
 }
+#endif
 
 namespace {
 bool Counting = false;
@@ -24,8 +29,19 @@ int Allocations = 0;
 void Count() {
   if (Counting) ++Allocations;
 }
+
+#if defined(__GLIBC__)
+const int CountedAllocators = 2;
+void *RawAllocate(std::size_t size) { return __libc_malloc(size); }
+void RawFree(void *p) { __libc_free(p); }
+#else
+const int CountedAllocators = 1;
+void *RawAllocate(std::size_t size) { return std::malloc(size); }
+void RawFree(void *p) { std::free(p); }
+#endif
 }  // namespace
 
+#if defined(__GLIBC__)
 extern "C" {
 void *malloc(std::size_t size) {
   Count();
@@ -45,17 +61,18 @@ void *aligned_alloc(std::size_t alignment, std::size_t size) {
 }
 void free(void *p) { __libc_free(p); }
 }
+#endif
 
 void *operator new(std::size_t size) {
   Count();
-  if (void *p = __libc_malloc(size == 0 ? 1 : size)) return p;
+  if (void *p = RawAllocate(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 void *operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void *p) noexcept { __libc_free(p); }
-void operator delete[](void *p) noexcept { __libc_free(p); }
-void operator delete(void *p, std::size_t) noexcept { __libc_free(p); }
-void operator delete[](void *p, std::size_t) noexcept { __libc_free(p); }
+void operator delete(void *p) noexcept { RawFree(p); }
+void operator delete[](void *p) noexcept { RawFree(p); }
+void operator delete(void *p, std::size_t) noexcept { RawFree(p); }
+void operator delete[](void *p, std::size_t) noexcept { RawFree(p); }
 
 namespace {
 
@@ -111,7 +128,7 @@ TEST(EvalAllocation, CounterSeesAllocations) {
   Sink = std::malloc(10);
   std::free(Sink);
   Counting = false;
-  EXPECT_GE(Allocations, 2);
+  EXPECT_GE(Allocations, CountedAllocators);
 }
 
 }  // namespace
