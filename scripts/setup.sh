@@ -11,6 +11,7 @@ POROME_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb x11-apps xdotool libx11-dev
   appstream desktop-file-utils
+  googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )
 # package.sh: Debian's packaging tools, besides POROME_PACKAGES.
 POROME_PACKAGE_PACKAGES=(

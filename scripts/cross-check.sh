@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the core for other machines and checks that they compute what the
+# native build computes:
+#   - 64-bit ARM Linux with GCC (build-cross-aarch64): the core, its Qt-free
+#     tests and the corpus tools; the tests run under qemu-user, and the
+#     corpus evaluator's output must equal the native one line by line;
+#   - 64-bit ARM Linux with clang (build-cross-clang-aarch64): the same;
+#   - 64-bit Windows with MinGW-w64 (build-cross-mingw): the core and its
+#     Qt-free tests are compiled; scripts/wine-check.sh runs them.
+#
+#   scripts/cross-check.sh [NATIVE_BUILD_DIR]
+#
+# NATIVE_BUILD_DIR is a configured native build with the tests (./test.sh
+# passes build/); without it, build-cross-native is configured here. The
+# corpus is written once, by the native generator, into
+# NATIVE_BUILD_DIR/corpus/, and every build reads that one file.
+# POROME_CORPUS_ROWS sets its size (default 120000).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+source scripts/cross-common.sh
+
+porome_corpus "${1:-}"
+
+# check_aarch64 DIR: runs the tests of an aarch64 build under qemu and
+# compares its corpus output with the native one.
+check_aarch64() {
+  local dir="$1" status=0
+  echo "== $dir: tests under qemu-aarch64"
+  ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" || status=1
+  echo "== $dir: corpus"
+  qemu-aarch64 -L /usr/aarch64-linux-gnu "$dir/tests/corpus/corpus_eval" \
+    "$porome_corpus_file" "$dir/corpus.out" || return 1
+  bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
+  return "$status"
+}
+
+failed=()
+porome_cross_build build-cross-aarch64 aarch64-linux-gnu
+check_aarch64 build-cross-aarch64 || failed+=(build-cross-aarch64)
+
+porome_cross_build build-cross-clang-aarch64 clang-aarch64-linux-gnu
+check_aarch64 build-cross-clang-aarch64 || failed+=(build-cross-clang-aarch64)
+
+porome_cross_build build-cross-mingw x86_64-w64-mingw32
+echo "== build-cross-mingw: built (scripts/wine-check.sh runs it under wine)"
+
+if [ "${#failed[@]}" -ne 0 ]; then
+  echo "cross-check: differences or failing tests in ${failed[*]}" >&2
+  exit 1
+fi
+echo "cross-check: the aarch64 builds compute what the native build computes"

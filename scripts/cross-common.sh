@@ -1,0 +1,32 @@
+# Shared steps of cross-check.sh and wine-check.sh. Sourced, not run, from
+# the checkout's top directory after scripts/setup.sh.
+
+# porome_corpus NATIVE_BUILD_DIR: builds the native corpus tools (configuring
+# build-cross-native when no directory is given), writes the corpus once and
+# evaluates it natively. Sets porome_corpus_file and porome_corpus_native.
+porome_corpus() {
+  local native="${1:-}"
+  if [ -z "$native" ]; then
+    native=build-cross-native
+    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF >/dev/null
+  fi
+  cmake --build "$native" -j "$(porome_jobs)" --target corpus_gen corpus_eval
+  mkdir -p "$native/corpus"
+  porome_corpus_file="$native/corpus/corpus.txt"
+  porome_corpus_native="$native/corpus/native.out"
+  "$native/tests/corpus/corpus_gen" --rows "${POROME_CORPUS_ROWS:-120000}" "$porome_corpus_file"
+  "$native/tests/corpus/corpus_eval" "$porome_corpus_file" "$porome_corpus_native"
+}
+
+# porome_cross_build DIR TOOLCHAIN [CMAKE_OPTION...]: configures and builds
+# the core, its Qt-free tests and the corpus tools with
+# cmake/toolchains/TOOLCHAIN.cmake.
+porome_cross_build() {
+  local dir="$1" toolchain="$2"
+  shift 2
+  echo "== $dir: building with $toolchain"
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF -DPOROME_BUILD_TESTS=ON \
+    -DPOROME_GTEST_FROM_SOURCE=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$(porome_jobs)"
+}

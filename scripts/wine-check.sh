@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the MinGW-w64 build of the core under wine: its Qt-free tests, and
+# the corpus evaluator, whose output is compared with the native build's.
+#
+#   scripts/wine-check.sh [NATIVE_BUILD_DIR]
+#
+# The eight functions (sin cos tan asin acos atan log ln) come from the C
+# library, and the Windows one computes some of them differently from
+# glibc, so rows that name a function are compared and their differences
+# reported, but do not fail the check. Every other row (numbers, the four
+# operators, factorials, powers, memory recall, the two answer texts and the
+# values they leave) must agree exactly. Without wine, the check is skipped.
+#
+# NATIVE_BUILD_DIR as for scripts/cross-check.sh. WINEPREFIX defaults to
+# build-cross-mingw/wine, so that the check leaves the home directory alone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+source scripts/cross-common.sh
+
+wine=""
+for candidate in wine wine64 /usr/lib/wine/wine64; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    wine="$(command -v "$candidate")"
+    break
+  fi
+done
+if [ -z "$wine" ]; then
+  echo "wine-check: wine is not installed; skipped"
+  exit 0
+fi
+
+dir=build-cross-mingw
+porome_corpus "${1:-}"
+porome_cross_build "$dir" x86_64-w64-mingw32 -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
+
+export WINEPREFIX="${WINEPREFIX:-$PWD/$dir/wine}" WINEDEBUG="${WINEDEBUG:--all}"
+status=0
+echo "== $dir: tests under $wine"
+# One wine session for all the programs, started before they run in parallel.
+"$wine" cmd /c exit >/dev/null 2>&1 || true
+ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" || status=1
+
+echo "== $dir: corpus"
+"$wine" "$dir/tests/corpus/corpus_eval.exe" "$porome_corpus_file" "$dir/corpus.out" || exit 1
+bash scripts/corpus-diff.sh --functions-apart native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
+wineserver="$(dirname "$wine")/wineserver"
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver || true)"
+[ -z "$wineserver" ] || "$wineserver" -k 2>/dev/null || true
+exit "$status"
