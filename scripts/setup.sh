@@ -13,9 +13,10 @@ POROME_TEST_PACKAGES=(
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )
-# package.sh: Debian's packaging tools, besides POROME_PACKAGES.
+# package.sh: Debian's packaging tools; with POROME_PACKAGES they hold the
+# package's Build-Depends (debian/control).
 POROME_PACKAGE_PACKAGES=(
-  build-essential debhelper dpkg-dev librsvg2-bin libxcb1-dev lintian
+  build-essential debhelper dpkg-dev lintian
 )
 
 porome_missing_packages() {
