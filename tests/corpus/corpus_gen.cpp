@@ -360,8 +360,8 @@ int ProductBits(u64 a, u64 b) {
 // An integer product whose exact value lies on or next to a midpoint
 // between two doubles, or between two 64-bit-significand values.
 std::string Product(Random &r) {
-  const u64 a = r.Bits(static_cast<int>(r.Range(24, 35))) | 1;
-  u64 b = r.Bits(static_cast<int>(r.Range(24, 35)));
+  const u64 a = r.Bits(static_cast<int>(r.Range(28, 36))) | 1;
+  u64 b = r.Bits(static_cast<int>(r.Range(28, 36)));
   const int length = ProductBits(a, b);
   if (length > 54) {
     const int s53 = length - 53;  // bits below a double's last bit
