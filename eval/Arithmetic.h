@@ -1,25 +1,26 @@
 // The evaluator's arithmetic primitives: the one place where values are
 // rounded to a double and where arithmetic faults are detected and raised.
 //
-// Every operation computes with the 64-bit significand of the x87 extended
-// format, rounding to nearest, and rounds again to a double when its result
-// is stored. The checks are explicit: no hardware trap is armed, and nothing
-// depends on the floating-point status flags.
+// Every operation computes with a 64-bit significand, rounding to nearest,
+// and rounds again to a double when its result is stored:
+// round-to-double(round-to-64-bits(exact result)), the same bits on every
+// target. No extended hardware format is used. The double operation gives
+// the exact result rounded once, and an error-free transform gives its exact
+// error; the second rounding can only change the result where the 64-bit
+// rounding lands on the midpoint between two doubles, and the error tells
+// when it does. Near the ends of the range (subnormal results, overflow) a
+// small integer path rounds instead. The checks are explicit: no hardware
+// trap is armed, and nothing depends on the floating-point status flags.
+//
+// All of it needs the floating-point state that EvalExpression puts in
+// place (FloatingPointScope): rounding to nearest, no flush-to-zero.
 #pragma once
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#if !defined(__x86_64__)
-#error "The evaluator needs x86-64: the x87 80-bit extended format for its arithmetic and SSE for double operations."
-#endif
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "The evaluator needs long double to be the x87 80-bit extended "
-              "format (64-bit significand); this compiler or target gives "
-              "another format.");
 
 namespace Eval1 {
 
@@ -28,242 +29,165 @@ namespace Eval1 {
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
 
-// The floating-point state the arithmetic relies on: round to nearest, all
-// exceptions masked, a 64-bit significand on the x87 unit and no
-// flush-to-zero on SSE (the Linux defaults, 0x037F and 0x1F80). Reading the
-// control registers is costly, so each evaluation checks a unit only when it
-// first needs it, replaces a differing state for the evaluation's duration
-// and puts the caller's back at its end (FloatingPointScope). Operations
-// whose result is exact need neither: they round nothing and raise nothing.
-struct FloatingPointState {
-  bool x87Checked = false, sseChecked = false;
-  bool x87Changed = false, sseChanged = false;
-  std::uint16_t x87Saved = 0;
-  std::uint32_t sseSaved = 0;
-};
-extern thread_local FloatingPointState FloatingPoint;
+// ---------------------------------------------------------------------------
+// The floating-point state
+// ---------------------------------------------------------------------------
 
-void CheckX87State();
-void CheckSseState();
-void RestoreCallersState();
-inline void NeedX87() {
-  if (!FloatingPoint.x87Checked) CheckX87State();
-}
-inline void NeedSse() {
-  if (!FloatingPoint.sseChecked) CheckSseState();
-}
-
-// Keeps the optimiser from computing with x before the state is in place.
-inline double AfterCheck(double x) {
-  asm volatile("" : "+x"(x));
-  return x;
-}
-
-// Opens a fresh state for one evaluation and restores the caller's at its
-// end, also when a fault leaves it.
+// Puts the state the arithmetic and the mathematics library need in place
+// for one evaluation (rounding to nearest, no flush-to-zero or
+// denormals-are-zero, every exception masked) when the caller's differs, and
+// gives the caller's back at its end, also when a fault leaves it. Checking
+// costs a read of one control register; replacing and restoring happen only
+// for a caller with another state.
 class FloatingPointScope {
  public:
-  FloatingPointScope() : outer_(FloatingPoint) { FloatingPoint = FloatingPointState(); }
+  FloatingPointScope();
   ~FloatingPointScope() {
-    if (FloatingPoint.x87Changed || FloatingPoint.sseChanged) RestoreCallersState();
-    FloatingPoint = outer_;
+    if (replaced_) Restore();
   }
   FloatingPointScope(const FloatingPointScope &) = delete;
   FloatingPointScope &operator=(const FloatingPointScope &) = delete;
 
  private:
-  FloatingPointState outer_;
+  void Restore();
+  bool replaced_ = false;
+  unsigned savedSse_ = 0;  // x86-64: the caller's MXCSR
+  std::fenv_t saved_;      // the caller's environment
 };
 
-// Keeps an extended value in an x87 register at this point, so that the
-// optimiser can neither narrow, fold nor move the arithmetic around the
-// checks that follow.
-inline long double Pin(long double x) {
-  asm volatile("" : "+t"(x));
-  return x;
+// ---------------------------------------------------------------------------
+// Bits of a double
+// ---------------------------------------------------------------------------
+
+constexpr std::uint64_t SignBitMask = std::uint64_t{1} << 63;
+constexpr std::uint64_t FractionMask = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t QuietBit = std::uint64_t{1} << 51;
+
+constexpr std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+constexpr int BiasedExponent(double x) { return static_cast<int>((Bits(x) >> 52) & 0x7FF); }
+constexpr bool IsNan(double x) { return (Bits(x) & ~SignBitMask) > (std::uint64_t{0x7FF} << 52); }
+constexpr bool IsInfinite(double x) { return (Bits(x) & ~SignBitMask) == (std::uint64_t{0x7FF} << 52); }
+constexpr bool IsZero(double x) { return (Bits(x) << 1) == 0; }
+constexpr bool Negative(double x) { return (Bits(x) & SignBitMask) != 0; }
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// The NaN of an operation with NaN operands, as the reference unit gives
+// it: a NaN operand itself, quiet; of two, the one with the larger
+// significand once both are quiet, and when both are equal the positive one
+// if there is one.
+// So (+NaN) + (-NaN) is +NaN whatever the order.
+constexpr double PropagateNan(double a, double b) {
+  if (!IsNan(b)) return std::bit_cast<double>(Bits(a) | QuietBit);
+  if (!IsNan(a)) return std::bit_cast<double>(Bits(b) | QuietBit);
+  const std::uint64_t qa = Bits(a) | QuietBit, qb = Bits(b) | QuietBit;
+  const std::uint64_t fa = qa & FractionMask, fb = qb & FractionMask;
+  return std::bit_cast<double>(fa > fb ? qa : fb > fa ? qb : (qa & qb));
 }
 
-// Rounds an extended result to a double. A finite value beyond the double
-// range is an overflow; a value that is already infinite or NaN is stored
-// as it is.
-inline double Store(long double x) {
-  NeedX87();
-  const double d = static_cast<double>(Pin(x));
-  if (__builtin_isinf(d) && __builtin_isfinite(x)) RaiseOverflow();
-  return d;
-}
+// ---------------------------------------------------------------------------
+// The integer path: values with a 64-bit significand
+// ---------------------------------------------------------------------------
 
-// A NaN produced from operands that are not NaN is an invalid operation
-// (inf - inf, 0 * inf, inf / inf).
-inline void CheckInvalid(long double r, double a, double b) {
-  if (__builtin_isnan(r) && !__builtin_isnan(a) && !__builtin_isnan(b))
-    RaiseInvalidOp();
-}
-
-// The bits of a normal double: the exponents of its top and of its lowest
-// set significand bit, and the odd integer they span. False for zero,
-// subnormals, infinities and NaN.
-struct Significand {
-  int top, low;
-  std::uint64_t odd;
+// (-1)^negative * significand * 2^exponent, the significand's top bit set,
+// or a significand of 0 for zero. The exponent has no bound here.
+struct Extended {
+  std::uint64_t significand;
+  int exponent;
+  bool negative;
 };
-constexpr bool NormalSignificand(double x, Significand &s) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased == 0 || biased == 0x7FF) return false;
-  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int zeros = __builtin_ctzll(significand);
-  s.top = biased - 1023;
-  s.low = biased - 1075 + zeros;
-  s.odd = significand >> zeros;
-  return true;
+
+Extended ToExtended(double x);                    // exact; x finite
+double ToDouble(const Extended &x);               // rounded to nearest, subnormals, +-inf beyond
+Extended ExtendedSum(double a, double b, int scale = 0);  // (a + b) * 2^scale; a, b finite
+Extended ExtendedProduct(const Extended &a, const Extended &b);
+Extended ExtendedQuotient(const Extended &a, const Extended &b);  // b not zero
+
+// The cold ends of the four operations: NaN, infinite, zero, huge and tiny
+// operands and results. Faults are raised here.
+double SumOutsideRange(double a, double b, double bAsGiven);
+double ProductOutsideRange(double a, double b);
+double QuotientOutsideRange(double a, double b);
+
+// ---------------------------------------------------------------------------
+// The four operations
+// ---------------------------------------------------------------------------
+
+// Half an ulp of hi, for 64 <= BiasedExponent(hi) < 2047.
+inline double HalfUlp(double hi) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(BiasedExponent(hi) - 53) << 52);
 }
 
-// Exact fast paths: when the exact result of two normal operands is itself
-// a normal double, every rounding leaves it unchanged, whatever the mode,
-// and no exception arises; the SSE unit then gives it directly. Short
-// operands such as 1.5, 12 or 0.125 take these paths, the others go
-// through the x87 unit.
-inline bool SumIsExact(double a, double b) {
-  Significand x, y;
-  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
-  const int top = (x.top > y.top ? x.top : y.top) + 1;  // room for a carry
-  const int low = x.low < y.low ? x.low : y.low;
-  return top - low < 53 && low >= -1022 && top <= 1023;
+// The second rounding of hi + lo, hi the exact result rounded to a double
+// and lo its error (|lo| <= half an ulp). An even hi stays. An odd hi moves
+// to its even neighbour toward lo when the 64-bit rounding lands on the
+// midpoint between them, that is when |lo| is within 2^-12 ulp of half an
+// ulp: (1 + 2^-52) + (2^-53 - 2^-66) gives 1 + 2^-51, where a single
+// rounding would give 1 + 2^-52.
+inline double SecondRounding(double hi, double lo) {
+  const double half = HalfUlp(hi);
+  if (!(std::fabs(lo) >= half * 0x1.ffcp-1)) return hi;
+  return lo > 0 ? hi + 2 * half : hi - 2 * half;  // exact
 }
 
-inline bool ProductIsExact(double a, double b) {
-  Significand x, y;
-  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
-  // The odd parts multiply to the product's significand (2 * x keeps x's).
-  const unsigned __int128 odd = static_cast<unsigned __int128>(x.odd) * y.odd;
-  return odd < (std::uint64_t{1} << 53) && x.low + y.low >= -1022 && x.top + y.top + 1 <= 1023;
-}
-
-// a / b is exact when the odd part of b's significand divides a's.
-inline bool QuotientIsExact(double a, double b) {
-  Significand x, y;
-  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
-  return (y.odd == 1 || x.odd % y.odd == 0) && x.low - y.low >= -1022 && x.top - y.top <= 1023;
-}
-
-// One operand zero, the other zero or normal: the result is exact.
-inline bool ZeroAndNormal(double a, double b) {
-  Significand s;
-  return (a == 0.0 && (b == 0.0 || NormalSignificand(b, s))) ||
-         (b == 0.0 && NormalSignificand(a, s));
-}
-
-// The sign of an exact zero sum when rounding to nearest: x - x and
-// (+0) + (-0) give +0; only two negative zeros give -0.
-inline double ExactSum(double r, bool bothNegative) {
-  if (r != 0.0) return r;
-  return bothNegative ? -0.0 : 0.0;
-}
-
-// Inexact results without the x87 unit. With SSE rounding to nearest
-// (NeedSse), the exact result x is hi + lo, hi = x rounded to a double. The
-// 64-bit rounding of x can only change hi where it lands on the midpoint
-// between hi and its neighbour toward lo, that is when |lo| lies within
-// 2^-12 ulp of half an ulp: the tie then goes to the even one of the two.
-// Powers of two, subnormal and huge values are left to the x87 unit.
-inline bool RoundTwice(double hi, double lo, double &result) {
-  const auto bits = std::bit_cast<std::uint64_t>(hi);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased < 64 || biased > 2000 || (bits & ((std::uint64_t{1} << 52) - 1)) == 0) return false;
-  const double half = std::bit_cast<double>(static_cast<std::uint64_t>(biased - 53) << 52);
-  if (!(std::fabs(lo) >= half * 0x1.ffcp-1)) {
-    result = hi;
-    return true;
-  }
-  const double neighbour = lo > 0 ? hi + 2 * half : hi - 2 * half;  // exact
-  result = (bits & 1) == 0 ? hi : neighbour;
-  return true;
-}
-
-// Exact sum and product as hi + lo (Knuth's two-sum, Dekker's two-product).
-inline bool SumTwice(double a, double b, double &result) {
-  if (!(std::fabs(a) < 0x1p1020 && std::fabs(b) < 0x1p1020)) return false;
-  NeedSse();
-  a = AfterCheck(a);
+inline double SumOf(double a, double b, double bAsGiven) {
   const double hi = a + b;
-  const double bb = hi - a;
+  if (!(std::fabs(a) < 0x1p1022 && std::fabs(b) < 0x1p1022)) return SumOutsideRange(a, b, bAsGiven);
+  const double bb = hi - a;  // Knuth's two-sum: lo = a + b - hi exactly
   const double lo = (a - (hi - bb)) + (b - bb);
-  return RoundTwice(hi, lo, result);
+  if (lo == 0.0 || (Bits(hi) & 1) == 0) return hi;  // an exact zero is +0 unless both are -0
+  if (BiasedExponent(hi) < 64) return SumOutsideRange(a, b, bAsGiven);
+  return SecondRounding(hi, lo);
 }
 
-inline void Split(double a, double &high, double &low) {
-  const double c = 134217729.0 * a;  // 2^27 + 1
-  high = c - (c - a);
-  low = a - high;
+inline double Add(double a, double b) { return SumOf(a, b, b); }
+inline double Subtract(double a, double b) { return SumOf(a, -b, b); }
+
+// Operands and results whose products and quotients need neither the
+// subnormal nor the overflow end: exponents -899 to 990.
+inline bool InMiddleRange(double x) { return static_cast<unsigned>(BiasedExponent(x) - 124) <= 2013u - 124u; }
+
+// Veltkamp's split: x = high + low, each with at most 26 significant bits.
+inline void Split(double x, double &high, double &low) {
+  const double c = 134217729.0 * x;  // 2^27 + 1
+  high = c - (c - x);
+  low = x - high;
 }
 
-inline bool ProductTwice(double a, double b, double &result) {
-  Significand x, y;
-  if (!NormalSignificand(a, x) || !NormalSignificand(b, y)) return false;
-  if (x.top > 990 || y.top > 990 || x.top + y.top > 1000 || x.top + y.top < -900) return false;
-  NeedSse();
-  a = AfterCheck(a);
-  b = AfterCheck(b);
-  const double hi = a * b;
+// Dekker's product: the exact error a * b - hi of hi = a * b rounded.
+inline double ProductError(double a, double b, double hi) {
   double ah, al, bh, bl;
   Split(a, ah, al);
   Split(b, bh, bl);
-  const double lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
-  return RoundTwice(hi, lo, result);
-}
-
-// Whole numbers below 2^26 in magnitude, the most common operands: their
-// sums and products are exact.
-inline bool SmallIntegers(double a, double b) {
-  return std::fabs(a) < 0x1p26 && std::fabs(b) < 0x1p26 && a == static_cast<double>(static_cast<int>(a)) &&
-         b == static_cast<double>(static_cast<int>(b));
-}
-
-inline double Add(double a, double b) {
-  if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || SumIsExact(a, b)) {
-    return ExactSum(a + b, std::signbit(a) && std::signbit(b));
-  }
-  if (double r; SumTwice(a, b, r)) return r;
-  NeedX87();
-  const long double r = Pin(Pin(a) + static_cast<long double>(b));
-  CheckInvalid(r, a, b);
-  return Store(r);
-}
-
-inline double Subtract(double a, double b) {
-  if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || SumIsExact(a, b)) {
-    return ExactSum(a - b, std::signbit(a) && !std::signbit(b));
-  }
-  if (double r; SumTwice(a, -b, r)) return r;
-  NeedX87();
-  const long double r = Pin(Pin(a) - static_cast<long double>(b));
-  CheckInvalid(r, a, b);
-  return Store(r);
+  return ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
 }
 
 inline double Multiply(double a, double b) {
-  if (SmallIntegers(a, b) || ZeroAndNormal(a, b) || ProductIsExact(a, b)) return a * b;
-  if (double r; ProductTwice(a, b, r)) return r;
-  NeedX87();
-  const long double r = Pin(Pin(a) * static_cast<long double>(b));
-  CheckInvalid(r, a, b);
-  return Store(r);
+  const double hi = a * b;
+  if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi))) return ProductOutsideRange(a, b);
+  const double lo = ProductError(a, b, hi);
+  if (lo == 0.0 || (Bits(hi) & 1) == 0) return hi;
+  return SecondRounding(hi, lo);
 }
 
 // 1/0 is a division by zero and 0/0 an invalid operation; inf/0 is inf and
 // NaN/0 is NaN, without a fault.
 inline double Divide(double a, double b) {
-  if (b == 0.0 && !__builtin_isnan(a) && !__builtin_isinf(a)) {
-    if (a == 0.0) RaiseInvalidOp();
+  if (IsZero(b) && !IsNan(a) && !IsInfinite(a)) {
+    if (IsZero(a)) RaiseInvalidOp();
     RaiseZeroDivide();
   }
-  Significand s;
-  if ((a == 0.0 && NormalSignificand(b, s)) || QuotientIsExact(a, b)) return a / b;
-  NeedX87();
-  const long double r = Pin(Pin(a) / static_cast<long double>(b));
-  CheckInvalid(r, a, b);
-  return Store(r);
+  const double hi = a / b;
+  if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi))) return QuotientOutsideRange(a, b);
+  // The remainder r = a - hi * b is exact, and the error of hi is r / b.
+  const double p = hi * b;
+  const double r = (a - p) - ProductError(hi, b, p);
+  if (r == 0.0 || (Bits(hi) & 1) == 0) return hi;
+  // |r / b| >= half - half * 2^-11, in exact steps: |b| * half is a power
+  // of two times b, and it differs from |r| by at most a factor of two.
+  const double half = HalfUlp(hi);
+  const double bHalf = std::fabs(b) * half;
+  if (!(bHalf - std::fabs(r) <= bHalf * 0x1p-11)) return hi;
+  return (r > 0) != (b < 0) ? hi + 2 * half : hi - 2 * half;
 }
 
 // The factorial: n = floor(left); r = 1; while n > 0: r = r * n, n = n - 1.
@@ -271,17 +195,17 @@ inline double Divide(double a, double b) {
 // the loop and counts as the overflow that every operand from 171 on meets.
 inline double Factorial(double left) {
   double n = std::floor(left);
-  if (__builtin_isnan(n)) RaiseInvalidOp();
-  if (__builtin_isinf(n) && n > 0.0) RaiseOverflow();
+  if (IsNan(n)) RaiseInvalidOp();
+  if (IsInfinite(n) && n > 0.0) RaiseOverflow();
   double r = 1.0;
   // While the running product stays below 2^53 every step is exact: do
   // those in integers (5! and the like never leave this loop).
   if (n > 0.0 && n < 0x1p53) {
-    auto k = static_cast<std::uint64_t>(n);
+    auto k = static_cast<std::uint64_t>(static_cast<std::int64_t>(n));
     std::uint64_t product = 1;
     while (k > 0 && product <= (std::uint64_t{1} << 53) / k) product *= k--;
-    r = static_cast<double>(product);
-    n = static_cast<double>(k);
+    r = static_cast<double>(static_cast<std::int64_t>(product));
+    n = static_cast<double>(static_cast<std::int64_t>(k));
   }
   while (n > 0.0) {
     r = Multiply(r, n);
@@ -295,6 +219,28 @@ inline double Factorial(double left) {
 inline std::int64_t TruncateToInt64(double v) {
   if (!(v >= -0x1p63 && v < 0x1p63)) RaiseInvalidOp();
   return static_cast<std::int64_t>(v);
+}
+
+// ---------------------------------------------------------------------------
+// Exactness tests on the significand
+// ---------------------------------------------------------------------------
+
+// The bits of a normal double: the exponents of its top and of its lowest
+// set significand bit, and the odd integer they span. False for zero,
+// subnormals, infinities and NaN.
+struct Significand {
+  int top, low;
+  std::uint64_t odd;
+};
+constexpr bool NormalSignificand(double x, Significand &s) {
+  const int biased = BiasedExponent(x);
+  if (biased == 0 || biased == 0x7FF) return false;
+  const std::uint64_t significand = (Bits(x) & FractionMask) | (std::uint64_t{1} << 52);
+  const int zeros = std::countr_zero(significand);
+  s.top = biased - 1023;
+  s.low = biased - 1075 + zeros;
+  s.odd = significand >> zeros;
+  return true;
 }
 
 }  // namespace Eval1

@@ -322,13 +322,13 @@ constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
   if (*p == '.')
     for (++p; IsDigit(*p); ++p, ++count, ++fraction) digits = digits * 10 + static_cast<unsigned>(*p - '0');
   if (*p == '\0' && count <= 15 && (count > 0 || p == token)) {
+    // (Converted as signed integers: exact, and 0 is +0 in every mode.)
     if (fraction == 0) {
-      value = static_cast<double>(digits);
+      value = static_cast<double>(static_cast<std::int64_t>(digits));
     } else if (const std::uint64_t q = digits * InversesOfFive[fraction]; q <= QuotientLimits[fraction]) {
-      value = static_cast<double>(q) * PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
+      value = static_cast<double>(static_cast<std::int64_t>(q)) * PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
     } else {
-      NeedSse();
-      value = AfterCheck(static_cast<double>(digits)) / PowersOfTen[fraction];
+      value = static_cast<double>(static_cast<std::int64_t>(digits)) / PowersOfTen[fraction];
     }
     return 0;
   }
@@ -339,11 +339,10 @@ constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 int ConvertDecimal(double &value, const char *token) {
   DecimalShape shape;
   if (!ReadDecimalShape(token, shape)) return 1;
-  NeedSse();
   // Few digits and a small exponent: both operands are exact doubles, so one
-  // (SSE, double-precision) operation gives the nearest double.
+  // double operation gives the nearest double.
   if (shape.significantDigits <= 15 && shape.exponent >= -22 && shape.exponent <= 22) {
-    const double m = AfterCheck(static_cast<double>(shape.mantissa));
+    const double m = static_cast<double>(static_cast<std::int64_t>(shape.mantissa));
     value = shape.exponent >= 0 ? m * PowersOfTen[shape.exponent]
                                 : m / PowersOfTen[-shape.exponent];
     return 0;
@@ -355,7 +354,7 @@ int ConvertDecimal(double &value, const char *token) {
       value = 0.0;  // below the smallest double
     } else {
       if (BeyondExtended(token, shape.order)) RaiseOverflow();
-      value = __builtin_inf();  // beyond the doubles, within the extended range
+      value = Infinity;  // beyond the doubles, within the extended range
     }
     return 0;
   }
@@ -533,8 +532,19 @@ bool IsOddRightAngle(double x, double twice) { return IsPiMultiple(twice) && !Is
 
 }  // namespace
 
+namespace {
+
+// Zero, below 2^-1026 in magnitude, infinite or NaN (on the bits, so that
+// denormals-are-zero cannot change it).
+bool WithoutRemainder(double v) {
+  const std::uint64_t magnitude = Bits(v) & ~SignBitMask;
+  return magnitude < Bits(0x1p-1026) || magnitude >= Bits(Infinity);
+}
+
+}  // namespace
+
 double PiRemainder(double v) {
-  if (!(std::fabs(v) >= 0x1p-1026) || std::isinf(v)) return 0.0;
+  if (WithoutRemainder(v)) return 0.0;
   return std::fmod(v, Pi);
 }
 
@@ -542,7 +552,7 @@ double PiRemainder(double v) {
 // integer q when the odd part of v's significand is a multiple of pi's
 // (3 * pi is exact, 11 * pi is not) and the scale leaves q whole.
 bool IsPiMultiple(double v) {
-  if (!(std::fabs(v) >= 0x1p-1026) || std::isinf(v)) return true;
+  if (WithoutRemainder(v)) return true;
   static constexpr Significand PiBits = [] {
     Significand s{};
     NormalSignificand(Pi, s);

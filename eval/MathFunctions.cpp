@@ -1,5 +1,6 @@
 #include "eval/MathFunctions.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -28,24 +29,26 @@ static const KindWord KindWords[] = {
     {MathErrorKind::Domain, nullptr, false},
 };
 
-const double Infinity = __builtin_inf();
 const double PositiveNan = std::bit_cast<double>(UINT64_C(0x7FF8000000000000));
 const double NegativeNan = std::bit_cast<double>(UINT64_C(0xFFF8000000000000));
 
-// pi, pi/2 and pi/4 with a 64-bit significand, rounded to nearest, and
-// these rounded again to doubles (as storing them does).
-constexpr long double ExtendedPi = 0xC90FDAA22168C235p-62L;
-constexpr double StoredPi = static_cast<double>(ExtendedPi);
-constexpr double StoredHalfPi = static_cast<double>(ExtendedPi / 2);
-constexpr double StoredQuarterPi = static_cast<double>(ExtendedPi / 4);
+// pi with a 64-bit significand, 0xC90FDAA22168C235 * 2^-62 rounded to
+// nearest, and that rounded again to a double (its last 11 bits, 0x235, are
+// below half), as storing it does; pi/2 and pi/4 are the same scaled.
+constexpr double StoredPi = std::bit_cast<double>(UINT64_C(0x400921FB54442D18));
+constexpr double StoredHalfPi = StoredPi / 2;
+constexpr double StoredQuarterPi = StoredPi / 4;
 
-bool SignBit(double x) { return std::signbit(x); }
+bool SignBit(double x) { return Negative(x); }
 
-// Zero for the functions below: +-0 and the subnormals under 2^-1026.
-bool IsTinyOrZero(double x) { return std::fabs(x) < 0x1p-1026; }
+// Zero for the functions below: +-0 and the subnormals under 2^-1026,
+// tested on the bits (a comparison would read every subnormal as 0 where
+// the caller set denormals-are-zero).
+constexpr std::uint64_t TinyBits = Bits(0x1p-1026);
+bool IsTinyOrZero(double x) { return (Bits(x) & ~SignBitMask) < TinyBits; }
 
 // A subnormal or zero operand or exponent of pow.
-bool IsZeroOrSubnormal(double x) { return std::fabs(x) < 0x1p-1022; }
+bool IsZeroOrSubnormal(double x) { return BiasedExponent(x) == 0; }
 
 // Outcome shared by sin, cos and tan outside the meaningful range.
 bool LosesPrecision(double x) { return !(std::fabs(x) < 0x1p53); }
@@ -56,18 +59,18 @@ double LogOutsideRange(const char *name, double x, bool &handled) {
     ReportMathError(name, MathErrorKind::Sing);
     return -Infinity;
   }
-  if (std::isnan(x)) {
+  if (IsNan(x)) {
     if (SignBit(x)) {
       ReportMathError(name, MathErrorKind::Domain);
       return NegativeNan;
     }
     return x;
   }
-  if (x < 0.0) {
+  if (SignBit(x)) {
     ReportMathError(name, MathErrorKind::Domain);
     return NegativeNan;
   }
-  if (std::isinf(x)) {
+  if (IsInfinite(x)) {
     ReportMathError(name, MathErrorKind::Overflow);
     return Infinity;
   }
@@ -81,40 +84,221 @@ bool PowBySquaring(double x, double y, double &result) {
   const double ay = std::fabs(y);
   if (!(ay < 4096.0)) return false;
   const unsigned n = static_cast<unsigned>(ay);
-  const int k = 31 - __builtin_clz(n);
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(x));
-  const int e = static_cast<int>(bits >> 52) - 1023;
-  const int f = static_cast<int>((bits >> 48) & 0xF);
+  const int k = 31 - std::countl_zero(n);
+  const int e = BiasedExponent(x) - 1023;
+  const int f = static_cast<int>((Bits(x) >> 48) & 0xF);
   const int size = static_cast<std::int16_t>(32 * e + 2 * f) * (1 << (k + 1));
   if (size < -32768 || size > 32767) return false;
-  NeedX87();
-  long double r = Pin(x);
+  const Extended base = ToExtended(x);
+  Extended r = base;
   for (int bit = k - 1; bit >= 0; --bit) {
-    r = Pin(r * r);
-    if (n & (1u << bit)) r = Pin(r * static_cast<long double>(x));
+    r = ExtendedProduct(r, r);
+    if (n & (1u << bit)) r = ExtendedProduct(r, base);
   }
-  if (y < 0.0) r = Pin(1.0L / r);
-  result = Store(r);
+  if (y < 0.0) r = ExtendedQuotient(Extended{SignBitMask, -63, false}, r);
+  result = ToDouble(r);
+  if (IsInfinite(result)) RaiseOverflow();
   return true;
 }
 
-// Step 8 of pow: e^(y ln x) for x > 0, negated on request.
+// ---------------------------------------------------------------------------
+// The logarithm and the exponential of step 8, with a 64-bit significand
+// ---------------------------------------------------------------------------
+//
+// Both are computed as pairs of doubles (about 106 bits) with a relative
+// error below 2^-98, and then rounded to 64 bits: the result is the exact
+// value correctly rounded unless that lies within 2^-98 of a 64-bit
+// midpoint. Only IEEE double operations in a fixed order are used, so the
+// bits are the same on every target.
+
+// An unevaluated sum hi + lo with |lo| at most half an ulp of hi.
+struct Pair {
+  double hi, lo;
+};
+
+constexpr Pair QuickTwoSum(double a, double b) {  // |a| >= |b|
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+
+constexpr Pair TwoSum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+constexpr Pair TwoProduct(double a, double b) {
+  const double p = a * b;
+  const double ca = 134217729.0 * a, cb = 134217729.0 * b;
+  const double ah = ca - (ca - a), al = a - ah, bh = cb - (cb - b), bl = b - bh;
+  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+constexpr Pair operator+(Pair x, Pair y) {
+  Pair s = TwoSum(x.hi, y.hi);
+  const Pair t = TwoSum(x.lo, y.lo);
+  s = QuickTwoSum(s.hi, s.lo + t.hi);
+  return QuickTwoSum(s.hi, s.lo + t.lo);
+}
+
+constexpr Pair operator*(Pair x, Pair y) {
+  const Pair p = TwoProduct(x.hi, y.hi);
+  return QuickTwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+constexpr Pair operator/(Pair x, Pair y) {
+  const double q1 = x.hi / y.hi;
+  Pair r = x + y * Pair{-q1, 0.0};
+  const double q2 = r.hi / y.hi;
+  r = r + y * Pair{-q2, 0.0};
+  const double q3 = r.hi / y.hi;
+  return QuickTwoSum(q1, q2) + Pair{q3, 0.0};
+}
+
+// ln 2 as a pair, and ln 2 / 32 in three parts, the first short enough
+// that its product with any multiple below 2^16 is exact.
+constexpr Pair Ln2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+constexpr double Ln2By32High = 0x1.62e42fefa0000p-6;
+constexpr double Ln2By32Middle = 0x1.cf79abc9e3b3ap-45;
+constexpr double Ln2By32Low = -0x1.ff0342542fc33p-99;
+constexpr double ThirtyTwoByLn2 = 0x1.71547652b82fep+5;
+constexpr double Sqrt2 = 0x1.6a09e667f3bcdp+0;
+
+// 1 / (2n + 1) and 1 / n!, as pairs.
+constexpr auto InverseOdd = [] {
+  std::array<Pair, 21> c{};
+  for (int n = 0; n < 21; ++n) c[n] = Pair{1.0, 0.0} / Pair{2.0 * n + 1.0, 0.0};
+  return c;
+}();
+constexpr auto InverseFactorial = [] {
+  std::array<Pair, 13> c{};
+  Pair f{1.0, 0.0};
+  for (int n = 0; n < 13; ++n) {
+    if (n > 1) f = f * Pair{static_cast<double>(n), 0.0};
+    c[n] = Pair{1.0, 0.0} / f;
+  }
+  return c;
+}();
+
+// 2^(j/32), j = 0 to 31.
+static const Pair PowersOfTwo[] = {
+    {0x1.0000000000000p+0, 0.0},
+    {0x1.059b0d3158574p+0, 0x1.d73e2a475b465p-55},
+    {0x1.0b5586cf9890fp+0, 0x1.8a62e4adc610bp-54},
+    {0x1.11301d0125b51p+0, -0x1.6c51039449b3ap-54},
+    {0x1.172b83c7d517bp+0, -0x1.19041b9d78a76p-55},
+    {0x1.1d4873168b9aap+0, 0x1.e016e00a2643cp-54},
+    {0x1.2387a6e756238p+0, 0x1.9b07eb6c70573p-54},
+    {0x1.29e9df51fdee1p+0, 0x1.612e8afad1255p-55},
+    {0x1.306fe0a31b715p+0, 0x1.6f46ad23182e4p-55},
+    {0x1.371a7373aa9cbp+0, -0x1.63aeabf42eae2p-54},
+    {0x1.3dea64c123422p+0, 0x1.ada0911f09ebcp-55},
+    {0x1.44e086061892dp+0, 0x1.89b7a04ef80d0p-59},
+    {0x1.4bfdad5362a27p+0, 0x1.d4397afec42e2p-56},
+    {0x1.5342b569d4f82p+0, -0x1.07abe1db13cadp-55},
+    {0x1.5ab07dd485429p+0, 0x1.6324c054647adp-54},
+    {0x1.6247eb03a5585p+0, -0x1.383c17e40b497p-54},
+    {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54},
+    {0x1.71f75e8ec5f74p+0, -0x1.16e4786887a99p-55},
+    {0x1.7a11473eb0187p+0, -0x1.41577ee04992fp-55},
+    {0x1.82589994cce13p+0, -0x1.d4c1dd41532d8p-54},
+    {0x1.8ace5422aa0dbp+0, 0x1.6e9f156864b27p-54},
+    {0x1.93737b0cdc5e5p+0, -0x1.75fc781b57ebcp-57},
+    {0x1.9c49182a3f090p+0, 0x1.c7c46b071f2bep-56},
+    {0x1.a5503b23e255dp+0, -0x1.d2f6edb8d41e1p-54},
+    {0x1.ae89f995ad3adp+0, 0x1.7a1cd345dcc81p-54},
+    {0x1.b7f76f2fb5e47p+0, -0x1.5584f7e54ac3bp-56},
+    {0x1.c199bdd85529cp+0, 0x1.11065895048ddp-55},
+    {0x1.cb720dcef9069p+0, 0x1.503cbd1e949dbp-56},
+    {0x1.d5818dcfba487p+0, 0x1.2ed02d75b3707p-55},
+    {0x1.dfc97337b9b5fp+0, -0x1.1a5cd4f184b5cp-54},
+    {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54},
+    {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
+};
+
+// ln x for a positive normal x. With x = 2^k m, m in [sqrt(1/2), sqrt(2)),
+// and s = (m - 1) / (m + 1): ln x = k ln 2 + 2 (s + s^3/3 + s^5/5 + ...),
+// |s| < 0.1716; the terms from s^23 on are below 2^-56 of the sum and are
+// summed in doubles.
+Pair LogPair(double x) {
+  int k = BiasedExponent(x) - 1023;
+  double m = std::bit_cast<double>((Bits(x) & FractionMask) | (UINT64_C(1023) << 52));
+  if (m > Sqrt2) {
+    m *= 0.5;
+    ++k;
+  }
+  const Pair s = Pair{m - 1.0, 0.0} / TwoSum(m, 1.0);  // m - 1 is exact
+  const Pair z = s * s;
+  double tail = InverseOdd[20].hi;
+  for (int n = 19; n >= 11; --n) tail = tail * z.hi + InverseOdd[n].hi;
+  Pair series{tail, 0.0};
+  for (int n = 10; n >= 0; --n) series = series * z + InverseOdd[n];
+  Pair lnm = series * s;
+  lnm = {2 * lnm.hi, 2 * lnm.lo};
+  const double kd = static_cast<double>(k);
+  return (TwoProduct(kd, Ln2.hi) + Pair{kd * Ln2.lo, 0.0}) + lnm;
+}
+
+// e^t for |t| < 710, t = th + tl. With t = (32 k + j) ln 2 / 32 + r,
+// |r| <= ln 2 / 64: e^t = 2^k 2^(j/32) e^r, the Taylor series of e^r to
+// r^12 (the terms from r^7 on, below 2^-57, summed in doubles). The value
+// is pair * 2^scale.
+Pair ExpPair(double th, double tl, int &scale) {
+  const double nd = std::floor(th * ThirtyTwoByLn2 + 0.5);
+  const int n = static_cast<int>(nd);
+  const Pair r = (TwoSum(th - nd * Ln2By32High, tl) + TwoProduct(-nd, Ln2By32Middle)) + Pair{-nd * Ln2By32Low, 0.0};
+  double tail = InverseFactorial[12].hi;
+  for (int i = 11; i >= 7; --i) tail = tail * r.hi + InverseFactorial[i].hi;
+  Pair series{tail, 0.0};
+  for (int i = 6; i >= 0; --i) series = series * r + InverseFactorial[i];
+  const int j = n & 31;
+  scale = (n - j) / 32;
+  return PowersOfTwo[j] * series;
+}
+
+// 709.78125 = 0xB172 / 0x8000 * 512 with a 64-bit significand: the value
+// lies in [2^9, 2^10).
+constexpr std::uint64_t PowLimitSignificand = UINT64_C(0xB172) << 48;
+constexpr int PowLimitTop = 9;
+
+// Step 8 of pow: e^(y ln x) for x > 0, negated on request. t = y ln x with
+// a 64-bit significand, as the product of y and the 64-bit logarithm.
 double PowByLogarithm(double x, double y, bool negate) {
-  NeedX87();
-  const long double t = Pin(static_cast<long double>(y) * Pin(std::log(static_cast<long double>(x))));
-  if (t >= 709.78125L) {
+  const Extended t = ExtendedProduct(ToExtended(y), Log64(x));
+  const int top = t.exponent + 63;
+  const bool beyond = t.significand != 0 && (top > PowLimitTop || (top == PowLimitTop && t.significand >= PowLimitSignificand));
+  if (beyond && !t.negative) {
     ReportMathError("pow", MathErrorKind::Overflow);
     return Infinity;
   }
-  if (t <= -709.78125L) {
+  if (beyond) {
     ReportMathError("pow", MathErrorKind::Underflow);
     return 0.0;
   }
-  const long double r = Pin(std::exp(t));
-  return Store(negate ? -r : r);
+  Extended r = Exp64(t);
+  r.negative = negate;
+  return ToDouble(r);  // below the largest double: e^709.78125 < 2^1024 - 2^970
 }
 
 }  // namespace
+
+// ln x rounded to 64 bits.
+Extended Log64(double x) {
+  const Pair p = LogPair(x);
+  return ExtendedSum(p.hi, p.lo);
+}
+
+// e^t rounded to 64 bits, |t| < 709.78125.
+Extended Exp64(const Extended &t) {
+  const Extended one{SignBitMask, -63, false};
+  if (t.significand == 0 || t.exponent + 63 < -66) return one;  // e^t rounds to 1
+  const double sign = t.negative ? -1.0 : 1.0;
+  const double th = sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)), t.exponent + 11);
+  const double tl = sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)), t.exponent);
+  int scale;
+  const Pair p = ExpPair(th, tl, scale);
+  return ExtendedSum(p.hi, p.lo, scale);
+}
 
 void ReportMathError(const char *name, MathErrorKind kind) {
   for (const KindWord *row = KindWords; row->word != nullptr; ++row) {
@@ -144,7 +328,6 @@ double Trigonometric(const char *name, double x, Fn fn) {
     ReportMathError(name, MathErrorKind::TLoss);
     return PositiveNan;
   }
-  NeedSse();
   return fn(x);
 }
 
@@ -162,7 +345,6 @@ double MathAsin(double x) {
   if (x == 1.0) return StoredHalfPi;
   if (x == -1.0) return -StoredHalfPi;
   if (x == 0.0) return x;
-  NeedSse();
   return std::asin(x);
 }
 
@@ -174,16 +356,14 @@ double MathAcos(double x) {
   if (x == 1.0) return 0.0;
   if (x == -1.0) return StoredPi;
   if (x == 0.0) return StoredHalfPi;
-  NeedSse();
   return std::acos(x);
 }
 
 double MathAtan(double x) {
-  if (std::isnan(x)) return x;
-  if (std::isinf(x)) return x > 0.0 ? StoredHalfPi : -StoredHalfPi;
+  if (IsNan(x)) return x;
+  if (IsInfinite(x)) return x > 0.0 ? StoredHalfPi : -StoredHalfPi;
   if (x == 1.0) return StoredQuarterPi;
   if (x == -1.0) return -StoredQuarterPi;
-  NeedSse();
   return std::atan(x);
 }
 
@@ -191,7 +371,6 @@ double MathLog10(double x) {
   bool handled;
   const double special = LogOutsideRange("log10", x, handled);
   if (handled) return special;
-  NeedSse();
   return std::log10(x);
 }
 
@@ -199,7 +378,6 @@ double MathLog(double x) {
   bool handled;
   const double special = LogOutsideRange("log", x, handled);
   if (handled) return special;
-  NeedSse();
   return std::log(x);
 }
 
@@ -210,11 +388,11 @@ double MathPow(double x, double y) {
       ReportMathError("pow", MathErrorKind::Domain);
       return Infinity;
     }
-    if (y >= 0x1p-1026) return 0.0;
+    if (!IsNan(y) && Bits(y) >= TinyBits) return 0.0;  // positive, 2^-1026 or more
     ReportMathError("pow", MathErrorKind::Domain);
     return 1.0;
   }
-  if (!std::isfinite(x)) {  // 2: infinite or NaN base
+  if (BiasedExponent(x) == 0x7FF) {  // 2: infinite or NaN base
     if (SignBit(y)) {
       ReportMathError("pow", MathErrorKind::Underflow);
       return 0.0;
@@ -223,7 +401,7 @@ double MathPow(double x, double y) {
     return Infinity;
   }
   if (IsZeroOrSubnormal(y)) return 1.0;  // 3: zero exponent
-  if (!std::isfinite(y)) {               // 4: infinite or NaN exponent
+  if (BiasedExponent(y) == 0x7FF) {      // 4: infinite or NaN exponent
     ReportMathError("pow", MathErrorKind::Overflow);
     return Infinity;
   }

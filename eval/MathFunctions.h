@@ -3,6 +3,8 @@
 // Inside the normal range the values are those of the standard functions.
 #pragma once
 
+#include "eval/Arithmetic.h"
+
 namespace Eval1 {
 
 // The conditions the mathematics functions detect. DOMAIN, SING and OVERFLOW
@@ -22,5 +24,12 @@ double MathAtan(double x);
 double MathLog10(double x);
 double MathLog(double x);
 double MathPow(double x, double y);
+
+// The logarithm and exponential of pow's last step, e^(y ln x), rounded to
+// a 64-bit significand: correctly, unless the exact value lies within 2^-98
+// (relative) of a 64-bit midpoint. Log64 takes a positive normal x, Exp64
+// a |t| below 709.78125.
+Extended Log64(double x);
+Extended Exp64(const Extended &t);
 
 }  // namespace Eval1
