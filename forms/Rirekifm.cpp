@@ -7,6 +7,7 @@
 #include "eval/Eval1.h"
 #include "forms/Chbox.h"
 #include "forms/ResultFormat.h"
+#include "forms/RowText.h"
 #include "platform/Application.h"
 
 THistForm *HistForm = nullptr;
@@ -113,12 +114,13 @@ void THistForm::FormatDecimal(std::string &text, double &value) { ::FormatDecima
 
 void THistForm::FormatHex(std::string &text, double &value) { ::FormatHex(text, value); }
 
-// The row's text goes to the evaluator as its UTF-8 bytes: expressions are
-// ASCII, and any other character (all its bytes are 0x80 or above) matches
-// nothing the evaluator knows, so the row shows "Error".
+// The row's text goes to the evaluator as its UTF-8 bytes, full-width forms
+// read as ASCII (FoldFullWidth): expressions are ASCII, and any other
+// character (all its bytes are 0x80 or above) matches nothing the evaluator
+// knows, so the row shows "Error".
 void THistForm::EvaluateRow(int index) {
   if (index < 0 || index > 9) return;
-  const std::string expression = ExpressionEdits[index]->Text();
+  const std::string expression = FoldFullWidth(ExpressionEdits[index]->Text());
   double value = 0.0;
   if (EvalExpression(value, expression.c_str()) != 0) {
     AnswerEdits[index]->SetText("Error");
