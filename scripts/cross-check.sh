@@ -7,6 +7,10 @@
 #   - 64-bit ARM Linux with clang (build-cross-clang-aarch64): the same;
 #   - 64-bit Windows with MinGW-w64 (build-cross-mingw): the core and its
 #     Qt-free tests are compiled; scripts/wine-check.sh runs them.
+# The native build and the aarch64 GCC build also evaluate the corpus with
+# the caller's floating-point state set otherwise (rounding direction,
+# flush-to-zero, traps, x87 precision: tests/corpus/CallerState.h), which
+# must change nothing.
 #
 #   scripts/cross-check.sh [NATIVE_BUILD_DIR]
 #
@@ -23,6 +27,26 @@ source scripts/cross-common.sh
 
 porome_corpus "${1:-}"
 
+qemu=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
+
+# check_caller_states NAME EVALUATOR REFERENCE STATE... [-- RUNNER...]:
+# evaluates the corpus in each floating-point state of a caller and
+# compares with REFERENCE, the output in the default state.
+check_caller_states() {
+  local name="$1" evaluator="$2" reference="$3" status=0 state out
+  shift 3
+  local states=() runner=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do states+=("$1"); shift; done
+  [ $# -eq 0 ] || { shift; runner=("$@"); }
+  for state in "${states[@]}"; do
+    echo "== $name: corpus with the caller's state $state"
+    out="${reference%.out}-$state.out"
+    "${runner[@]}" "$evaluator" --caller-state "$state" "$porome_corpus_file" "$out" || status=1
+    bash scripts/corpus-diff.sh default "$reference" "$state" "$out" || status=1
+  done
+  return "$status"
+}
+
 # check_aarch64 DIR: runs the tests of an aarch64 build under qemu and
 # compares its corpus output with the native one.
 check_aarch64() {
@@ -30,15 +54,19 @@ check_aarch64() {
   echo "== $dir: tests under qemu-aarch64"
   ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" || status=1
   echo "== $dir: corpus"
-  qemu-aarch64 -L /usr/aarch64-linux-gnu "$dir/tests/corpus/corpus_eval" \
-    "$porome_corpus_file" "$dir/corpus.out" || return 1
+  "${qemu[@]}" "$dir/tests/corpus/corpus_eval" "$porome_corpus_file" "$dir/corpus.out" || return 1
   bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
   return "$status"
 }
 
 failed=()
+check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
+  upward downward towardzero flush traps x87-double || failed+=(native)
+
 porome_cross_build build-cross-aarch64 aarch64-linux-gnu
 check_aarch64 build-cross-aarch64 || failed+=(build-cross-aarch64)
+check_caller_states build-cross-aarch64 build-cross-aarch64/tests/corpus/corpus_eval \
+  build-cross-aarch64/corpus.out downward flush -- "${qemu[@]}" || failed+=(build-cross-aarch64)
 
 porome_cross_build build-cross-clang-aarch64 clang-aarch64-linux-gnu
 check_aarch64 build-cross-clang-aarch64 || failed+=(build-cross-clang-aarch64)
@@ -50,4 +78,4 @@ if [ "${#failed[@]}" -ne 0 ]; then
   echo "cross-check: differences or failing tests in ${failed[*]}" >&2
   exit 1
 fi
-echo "cross-check: the aarch64 builds compute what the native build computes"
+echo "cross-check: the aarch64 builds compute what the native build computes, whatever the caller's floating-point state"

@@ -3,7 +3,8 @@
 
 # porome_corpus NATIVE_BUILD_DIR: builds the native corpus tools (configuring
 # build-cross-native when no directory is given), writes the corpus once and
-# evaluates it natively. Sets porome_corpus_file and porome_corpus_native.
+# evaluates it natively. Sets porome_corpus_file, porome_corpus_native (the
+# output) and porome_corpus_evaluator (the native corpus_eval).
 porome_corpus() {
   local native="${1:-}"
   if [ -z "$native" ]; then
@@ -15,7 +16,8 @@ porome_corpus() {
   porome_corpus_file="$native/corpus/corpus.txt"
   porome_corpus_native="$native/corpus/native.out"
   "$native/tests/corpus/corpus_gen" --rows "${POROME_CORPUS_ROWS:-120000}" "$porome_corpus_file"
-  "$native/tests/corpus/corpus_eval" "$porome_corpus_file" "$porome_corpus_native"
+  porome_corpus_evaluator="$native/tests/corpus/corpus_eval"
+  "$porome_corpus_evaluator" "$porome_corpus_file" "$porome_corpus_native"
 }
 
 # porome_cross_build DIR TOOLCHAIN [CMAKE_OPTION...]: configures and builds

@@ -2,7 +2,7 @@
 // one line per row with everything the evaluator and the result formatting
 // decide, so that builds for different machines can be compared line by line:
 //
-//   corpus_eval CORPUS OUTPUT
+//   corpus_eval [--caller-state STATE] CORPUS OUTPUT
 //
 // Each output line holds, separated by tabs:
 //   the row as read (mode and escaped expression);
@@ -14,6 +14,13 @@
 //   "text = bits" (the bits of the value the formatting left) or
 //   "!Class: message = bits" when it raised; "-" otherwise.
 // The stored results @m1 to @m10 are fixed values (StoredResults below).
+//
+// With --caller-state, each evaluation runs in that floating-point state of
+// its caller (CallerState.h), the formatting in the default one; the output
+// must then be the same as without it. A line ends with an extra field
+// "caller's state changed" if the evaluation left the state otherwise than
+// it found it.
+#include <cfenv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +32,7 @@
 #include "eval/Eval1.h"
 #include "forms/ResultFormat.h"
 #include "platform/Exceptions.h"
+#include "tests/corpus/CallerState.h"
 #include "tests/corpus/CorpusText.h"
 
 namespace {
@@ -97,13 +105,20 @@ void AppendAnswer(std::string &out, double value, Format format) {
   AppendBits(out, value);
 }
 
+Corpus::CallerState CallerState = Corpus::CallerState::Default;
+std::fenv_t DefaultState;
+
 void EvaluateRow(std::string &out, char mode, const std::string &text) {
   SetRadianMode(mode == 'R' ? 1 : 0);
   Reports.clear();
   double value = 0;
   int status = 0;
   std::string fault;
+  Corpus::EnterCallerState(CallerState);
+  const std::uint64_t callers = Corpus::ControlBits();
   const bool faulted = Guarded(fault, [&] { status = EvalExpression(value, text.c_str()); });
+  const bool changed = Corpus::ControlBits() != callers;
+  std::fesetenv(&DefaultState);
 
   out += '\t';
   if (faulted) {
@@ -122,11 +137,12 @@ void EvaluateRow(std::string &out, char mode, const std::string &text) {
   out += '\t';
   if (faulted || status != 0) {
     out += "-\t-";
-    return;
+  } else {
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v); });
+    out += '\t';
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v); });
   }
-  AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v); });
-  out += '\t';
-  AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v); });
+  if (changed) out += "\tcaller's state changed";
 }
 
 bool ReadFile(const char *path, std::string &contents) {
@@ -143,10 +159,24 @@ bool ReadFile(const char *path, std::string &contents) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--caller-state") == 0) {
+    bool known = false;
+    for (const Corpus::CallerStateName &entry : Corpus::CallerStates) {
+      if (std::strcmp(argv[2], entry.name) == 0) CallerState = entry.state, known = true;
+    }
+    std::fegetenv(&DefaultState);
+    if (!known || !Corpus::EnterCallerState(CallerState)) {
+      std::fprintf(stderr, "corpus_eval: caller state %s is not available here\n", argv[2]);
+      return 2;
+    }
+    std::fesetenv(&DefaultState);
+    argv += 2, argc -= 2;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: corpus_eval CORPUS OUTPUT\n");
+    std::fprintf(stderr, "usage: corpus_eval [--caller-state STATE] CORPUS OUTPUT\n");
     return 2;
   }
+  std::fegetenv(&DefaultState);
   std::string corpus;
   if (!ReadFile(argv[1], corpus)) {
     std::fprintf(stderr, "corpus_eval: cannot read %s\n", argv[1]);
