@@ -188,12 +188,17 @@ private:
   std::unique_ptr<Impl> impl_;
 };
 
-// A single-line edit field.
+// A single-line edit field. Text that the user pastes (keys, context menu,
+// middle click), drops or commits through an input method keeps only its
+// first line, without the line break (CR, LF or CR LF), and loses its NUL
+// characters; MaxLength applies to what remains, tabs stay. A double-click
+// selects a word, in a read-only edit the whole text (one value).
 class TEdit : public TControl {
 public:
   explicit TEdit(TForm *form);
 
-  // The text, in UTF-8.
+  // The text, in UTF-8. SetText takes it as it is and puts the caret before
+  // its first character, so the edit shows its start, focused or not.
   std::string Text() const;
   void SetText(const std::string &text);
   // The text in the 8-bit Japanese code page (Shift-JIS, Windows variant):

@@ -1,6 +1,12 @@
 // Components, controls and menus on Qt widgets.
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -14,6 +20,16 @@ QString ToQt(const std::string &utf8) { return QString::fromUtf8(utf8.data(), st
 std::string FromQt(const QString &text) {
   QByteArray bytes = text.toUtf8();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString SingleLineText(const QString &text) {
+  QString line;
+  line.reserve(text.size());
+  for (QChar c : text) {
+    if (c == u'\r' || c == u'\n') break;
+    if (c != u'\0') line.append(c);
+  }
+  return line;
 }
 
 // The Japanese family installed here that stands in for a family of the
@@ -231,6 +247,7 @@ struct EditImpl : TControl::Impl {
     auto *w = new EditWidget(edit);
     w->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
     w->setText(ToQt(text));
+    w->setCursorPosition(0);  // as TEdit::SetText
     w->setReadOnly(readOnly);
     return w;
   }
@@ -318,7 +335,90 @@ void EditWidget::keyPressEvent(QKeyEvent *event) {
       return;
     }
   }
+  if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+    // Ctrl+Shift+Insert pastes the X11 selection, as in every line edit.
+    const bool selection = event->key() == Qt::Key_Insert && (event->modifiers() & Qt::ControlModifier) &&
+                           QGuiApplication::clipboard()->supportsSelection();
+    PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
+}
+
+void EditWidget::PasteFrom(QClipboard::Mode mode) {
+  const QString line = SingleLineText(QGuiApplication::clipboard()->text(mode));
+  if (!line.isEmpty() || hasSelectedText()) insert(line);  // insert() keeps to maxLength
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent *event) {
+  const QString commit = event->commitString();
+  const QString line = SingleLineText(commit);
+  if (isReadOnly() || line == commit) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  if (line.isEmpty() && hasSelectedText()) insert(QString());  // as a paste of nothing
+  QInputMethodEvent cleaned(event->preeditString(), event->attributes());
+  cleaned.setCommitString(line, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&cleaned);
+  event->setAccepted(cleaned.isAccepted());
+}
+
+// A read-only edit shows one value, an answer: a double-click selects all
+// of it (sign, digits, point, exponent) with its start kept in view. The
+// other edits select the word under the mouse.
+void EditWidget::mouseDoubleClickEvent(QMouseEvent *event) {
+  if (isReadOnly() && event->button() == Qt::LeftButton) {
+    const int length = static_cast<int>(text().size());
+    setSelection(length, -length);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void EditWidget::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    PasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dragged in from elsewhere is cleaned; text moved or copied within the
+// edit is its own and stays as it is.
+void EditWidget::dropEvent(QDropEvent *event) {
+  const QMimeData *data = event->mimeData();
+  if (isReadOnly() || event->source() == this || data == nullptr || !data->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData line;
+  line.setText(SingleLineText(data->text()));
+  QDropEvent cleaned(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers(),
+                     event->type());
+  cleaned.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&cleaned);
+  event->setDropAction(cleaned.dropAction());
+  event->setAccepted(cleaned.isAccepted());
+}
+
+// The line edit's own menu, its paste command going through PasteFrom.
+void EditWidget::contextMenuEvent(QContextMenuEvent *event) {
+  QMenu *menu = createStandardContextMenu();
+  if (menu == nullptr) return;
+  const QString paste = QLineEdit::tr("&Paste");
+  for (QAction *action : menu->actions()) {
+    if (action->objectName() != QLatin1String("edit-paste") && action->text().section(u'\t', 0, 0) != paste)
+      continue;
+    QObject::disconnect(action, nullptr, this, nullptr);
+    QObject::connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 TEdit::TEdit(TForm *form) : TControl(form, std::make_unique<EditImpl>(this)) {}
@@ -330,7 +430,10 @@ std::string TEdit::Text() const {
 void TEdit::SetText(const std::string &text) {
   auto *i = As<EditImpl>(impl());
   i->text = text;
-  if (i->widget) i->Widget()->setText(ToQt(text));
+  if (i->widget) {
+    i->Widget()->setText(ToQt(text));
+    i->Widget()->setCursorPosition(0);  // the start shows, not the tail
+  }
 }
 std::string TEdit::AnsiText() const { return Utf8ToAnsi(Text()); }
 void TEdit::SetAnsiText(const std::string &bytes) { SetText(AnsiToUtf8(bytes)); }

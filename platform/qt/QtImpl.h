@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,11 @@ QFont MakeFont(const TFontDesc &desc, const QFont &base);
 QString InstalledFamily(const TFontDesc &desc);
 QString ToQt(const std::string &utf8);
 std::string FromQt(const QString &text);
+// What a single-line edit takes of a text that the user pastes, drops or
+// commits: its first line, without the line break (CR, LF or CR LF), with
+// NUL characters dropped; tabs and every other character stay.
+//   "2*3\r\n" -> "2*3"   "1+2\n3+4" -> "1+2"   "1+1\0+5" -> "1+1+5"
+QString SingleLineText(const QString &text);
 
 // Translation of Qt key events to virtual-key codes, shift states and typed
 // characters. 0 when the event has none.
@@ -136,14 +142,23 @@ struct TMenuItem::Impl {
   void SyncAction();
 };
 
-// An edit's Qt widget: hands keys to the edit's handlers first.
+// An edit's Qt widget: hands keys to the edit's handlers first. Text that
+// the user brings in (paste by key, context menu or middle click, drop,
+// input method) passes through SingleLineText; a read-only edit selects its
+// whole text on a double-click.
 class EditWidget : public QLineEdit {
 public:
   explicit EditWidget(TEdit *edit) : edit_(edit) {}
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+  void PasteFrom(QClipboard::Mode mode);
   TEdit *edit_;
 };
