@@ -8,13 +8,13 @@ constexpr TFontDesc kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .
 constexpr TFontDesc kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
 
 // In declaration order; the edits take the tab order decimal, hexadecimal,
-// character.
+// character. Each label names its edit, also for a screen reader.
 const TControlDesc kControls[] = {
     {.Name = "e10sin", .Kind = kEdit, .Left = 64, .Top = 32, .Width = 121, .Height = 20, .TabOrder = 0, .OnKeyDown = "e10sinKeyDown", .OnKeyPress = "e10sinKeyPress"},
-    {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont},
-    {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont},
+    {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont, .FocusControl = "e10sin"},
+    {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont, .FocusControl = "eHex"},
     {.Name = "eHex", .Kind = kEdit, .Left = 64, .Top = 72, .Width = 121, .Height = 20, .TabOrder = 1, .OnKeyDown = "eHexKeyDown", .OnKeyPress = "eHexKeyPress"},
-    {.Name = "Label2", .Kind = kLabel, .Left = 8, .Top = 116, .Width = 49, .Height = 13, .Caption = "文字", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont},
+    {.Name = "Label2", .Kind = kLabel, .Left = 8, .Top = 116, .Width = 49, .Height = 13, .Caption = "文字", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont, .FocusControl = "eAsci"},
     {.Name = "eAsci", .Kind = kEdit, .Left = 64, .Top = 112, .Width = 41, .Height = 20, .TabOrder = 2, .OnKeyDown = "eAsciKeyDown", .OnKeyPress = "eAsciKeyPress"},
 };
 

@@ -9,6 +9,7 @@
 #include "forms/ResultFormat.h"
 #include "forms/RowText.h"
 #include "platform/Application.h"
+#include "platform/Clipboard.h"
 
 THistForm *HistForm = nullptr;
 
@@ -145,7 +146,11 @@ void THistForm::ShiftRowsUp() {
   AnswerEdits[9]->SetText("");
 }
 
-void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState) {
+// Enter evaluates the row and moves on, Up and Down move between the rows
+// with any modifiers held; Ctrl+Shift+C copies the row's answer as it is
+// shown (an empty answer leaves the clipboard alone), so that the answers,
+// which take no focus from the keyboard, can be copied without the mouse.
+void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift) {
   auto *edit = dynamic_cast<TEdit *>(Sender);
   if (edit == nullptr) return;
   const int t = edit->Tag() - 1;
@@ -160,6 +165,9 @@ void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState) {
     ExpressionEdits[t > 0 ? t - 1 : 9]->SetFocus();
   } else if (Key == VK_DOWN) {
     ExpressionEdits[t < 9 ? t + 1 : 0]->SetFocus();
+  } else if (Key == 'C' && Shift == TShiftState(ssCtrl | ssShift)) {
+    const std::string answer = AnswerEdits[t]->Text();
+    if (!answer.empty()) Clipboard()->SetAsText(answer);
   }
 }
 

@@ -171,6 +171,10 @@ public:
   bool TabStop() const;
   void SetTabStop(bool tabStop);
   TForm *Form() const { return form_; }
+  // What assistive technology (a screen reader) calls the control. Empty:
+  // its caption, or the caption of the label whose focus control it is.
+  std::string AccessibleName() const;
+  void SetAccessibleName(const std::string &name);
 
   // Gives the control the keyboard focus (edits select their whole text).
   virtual void SetFocus();
@@ -230,6 +234,11 @@ public:
   void SetCaption(const std::string &caption);
   void SetAlignment(TAlignment alignment, TTextLayout layout);
   void SetAutoSize(bool autoSize);
+  // The control that the label names (nullptr: none). Assistive technology
+  // reports the two as labelled-by / label-for and, when the control has no
+  // accessible name of its own, reads the caption as its name.
+  TControl *FocusControl() const;
+  void SetFocusControl(TControl *control);
 };
 
 // A push button; OnClick runs on a click, Space, or Click().

@@ -57,6 +57,11 @@ struct TControlDesc {
   const char *OnClick = nullptr;         // handler names, nullptr = none
   const char *OnKeyDown = nullptr;
   const char *OnKeyPress = nullptr;
+  // What assistive technology (a screen reader) calls the control; nullptr:
+  // its caption, or the caption of the label that names it.
+  const char *AccessibleName = nullptr;
+  // Labels: the name of the control that the label names (its focus control).
+  const char *FocusControl = nullptr;
 };
 
 // One menu item. Parent names the item it belongs to; nullptr puts it on the

@@ -10,6 +10,7 @@ POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
   xvfb x11-apps xdotool libx11-dev
+  dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )

@@ -13,6 +13,7 @@
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
+#include "platform/Clipboard.h"
 #include "tests/gui_support.h"
 
 namespace {
@@ -431,6 +432,40 @@ TEST_F(HistFormTest, KeysInAnAnswerEditDoNothing) {
   QTest::keyClick(answer, Qt::Key_Up);
   EXPECT_EQ(Answer(1)->Text(), "12");
   EXPECT_EQ(FocusIn(form), answer);
+}
+
+TEST_F(HistFormTest, CtrlShiftCCopiesTheRowsAnswerAsShown) {
+  EnterRow(1, "1/4");
+  EnterRow(2, "abc");
+  EnterRow(3, "-1");
+  const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  struct Case {
+    bool hex;
+    int row;
+    Qt::KeyboardModifiers modifiers;
+    const char *clipboard;  // after the key, "marker" before it
+  };
+  const Case cases[] = {
+      {false, 1, ctrlShift, "0.25"},
+      {false, 2, ctrlShift, "Error"},
+      {false, 3, ctrlShift, "-1"},
+      {false, 4, ctrlShift, "marker"},  // no answer: the clipboard is left alone
+      {false, 1, Qt::ControlModifier, "1/4"},  // Ctrl+C: the edit's own copy of its selection
+      {true, 1, ctrlShift, "00000000"},
+      {true, 3, ctrlShift, "FFFFFFFF"},
+      {true, 4, ctrlShift, "marker"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << (c.hex ? " hex" : "") << " modifiers " << c.modifiers);
+    if (form->ckHexStat->Checked() != c.hex) ClickHex();
+    Clipboard()->SetAsText("marker");
+    Expr(c.row)->SetFocus();
+    PressIn(form, Qt::Key_C, c.modifiers);
+    EXPECT_EQ(Clipboard()->AsText(), c.clipboard);
+    EXPECT_EQ(FocusedRow(), c.row);
+  }
+  EXPECT_EQ(Expr(1)->Text(), "1/4");  // the key types nothing
+  EXPECT_EQ(Expr(4)->Text(), "");
 }
 
 TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {

@@ -174,6 +174,7 @@ void TControl::Impl::Realize(QWidget *client, const QFont &formFont) {
   w->setEnabled(enabled);
   if (focusable) w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   else w->setFocusPolicy(Qt::NoFocus);
+  if (!accessibleName.empty()) w->setAccessibleName(ToQt(accessibleName));
   w->setVisible(visible);
 }
 
@@ -188,6 +189,9 @@ TControl::~TControl() {
     auto &list = form_->impl_->controls;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (form_->impl_->pendingFocus == this) form_->impl_->pendingFocus = nullptr;
+    for (TControl *c : list)
+      if (auto *label = dynamic_cast<TLabel *>(c); label != nullptr && label->FocusControl() == this)
+        label->SetFocusControl(nullptr);
   }
   if (impl_->widget) delete impl_->widget.data();
 }
@@ -236,6 +240,11 @@ void TControl::SetFocus() {
   if (auto *edit = qobject_cast<QLineEdit *>(impl_->widget.data())) edit->selectAll();
 }
 bool TControl::Focused() const { return impl_->widget && impl_->widget->hasFocus(); }
+std::string TControl::AccessibleName() const { return impl_->accessibleName; }
+void TControl::SetAccessibleName(const std::string &name) {
+  impl_->accessibleName = name;
+  if (impl_->widget) impl_->widget->setAccessibleName(ToQt(name));
+}
 
 // --- TEdit ---------------------------------------------------------------------------
 
@@ -270,6 +279,7 @@ struct LabelImpl : TControl::Impl {
   QLabel *Widget() const { return static_cast<QLabel *>(widget.data()); }
   std::string caption;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+  TControl *focusControl = nullptr;
 };
 
 struct ButtonImpl : TControl::Impl {
@@ -471,6 +481,12 @@ void TLabel::SetAlignment(TAlignment alignment, TTextLayout layout) {
   a |= layout == tlCenter ? Qt::AlignVCenter : layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
   i->alignment = a;
   if (i->widget) i->Widget()->setAlignment(a);
+}
+TControl *TLabel::FocusControl() const { return As<LabelImpl>(impl())->focusControl; }
+void TLabel::SetFocusControl(TControl *control) {
+  auto *i = As<LabelImpl>(impl());
+  i->focusControl = control;
+  if (i->widget) i->Widget()->setBuddy(control != nullptr ? TQtAccess::Impl(control)->widget.data() : nullptr);
 }
 void TLabel::SetAutoSize(bool autoSize) {
   auto *i = As<LabelImpl>(impl());

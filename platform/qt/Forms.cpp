@@ -31,6 +31,8 @@ FormWindow *TForm::Impl::Realize() {
   layout->addWidget(client);
   const QFont formFont = window->font();
   for (TControl *c : controls) TQtAccess::Impl(c)->Realize(client, formFont);
+  for (TControl *c : controls)  // the widgets that the labels name exist now
+    if (auto *label = dynamic_cast<TLabel *>(c)) label->SetFocusControl(label->FocusControl());
   if (self->Menu() != nullptr) {
     menuBar = new QMenuBar(window);
     TQtAccess::RealizeMenu(self->Menu());
@@ -220,6 +222,7 @@ void TForm::LoadFromDesc(const TFormDesc &desc, const TPublished &published) {
     }
     control->SetName(c.Name);
     control->SetTag(c.Tag);
+    if (c.AccessibleName != nullptr) control->SetAccessibleName(c.AccessibleName);
     if (c.Font.Name != nullptr || c.Font.Height != 0) control->SetFont(c.Font);
     control->SetBounds(c.Left, c.Top, c.Width, c.Height);
     if (c.Kind == kLabel) {
@@ -228,6 +231,14 @@ void TForm::LoadFromDesc(const TFormDesc &desc, const TPublished &published) {
       control->SetTabStop(c.TabStop);
       control->SetTabOrder(c.TabOrder);
     }
+  }
+
+  for (const TControlDesc &c : desc.Controls) {
+    if (c.FocusControl == nullptr) continue;
+    auto *label = dynamic_cast<TLabel *>(FindComponent(c.Name));
+    auto *control = dynamic_cast<TControl *>(FindComponent(c.FocusControl));
+    if (control == nullptr) throw Exception(Missing("部品", c.FocusControl));
+    if (label != nullptr) label->SetFocusControl(control);
   }
 
   if (!desc.MenuItems.empty()) {

@@ -84,6 +84,7 @@ struct TControl::Impl {
   int tabOrder = -1;
   bool tabStop = false;
   bool focusable = true;  // labels take no focus
+  std::string accessibleName;
 };
 
 // The top-level window of a form: the menu bar above, the client area below.
