@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -12,6 +13,10 @@
 #include "eval/Eval1.h"
 #include "eval/Eval1Internal.h"
 #include "platform/Exceptions.h"
+
+#if defined(__x86_64__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -193,6 +198,7 @@ TEST(EvalFaults, PowerFollowsItsStepsInOrder) {
   ExpectCases(cases, std::size(cases));
 }
 
+#if defined(__x86_64__)
 // +, -, * and / round once with a 64-bit significand and again to a double,
 // whichever way the result is obtained: checked against the extended unit
 // over short operands (12, 2.25, 0.125), long ones (0.1, 1/3), zeros of
@@ -321,6 +327,147 @@ TEST(EvalFaults, CallersFloatingPointStateDoesNotMatter) {
     EXPECT_TRUE(threw);
     EXPECT_EQ(x87After, s.x87);
   }
+}
+
+#endif  // __x86_64__
+
+// What one evaluation shows: status, value bits, fault and reports.
+struct Observed {
+  int status = 0;
+  std::uint64_t bits = 0;
+  Outcome fault = Value;
+  std::string reports;
+  bool operator==(const Observed &) const = default;
+};
+
+// The floating-point environment a caller may have left: set through
+// <cfenv>, and flush-to-zero with denormals-are-zero where the target has
+// them. Each returns false when the target cannot set it.
+bool SetNothing() { return true; }
+bool RoundDownward() { return std::fesetround(FE_DOWNWARD) == 0; }
+bool RoundUpward() { return std::fesetround(FE_UPWARD) == 0; }
+bool RoundTowardZero() { return std::fesetround(FE_TOWARDZERO) == 0; }
+bool FlushToZero() {
+#if defined(__x86_64__) || defined(_M_X64)
+  _mm_setcsr(_mm_getcsr() | 0x8040);  // flush-to-zero, denormals-are-zero
+  return true;
+#elif defined(__aarch64__) && defined(__GLIBC__)
+  std::fenv_t env;
+  std::fegetenv(&env);
+  env.__fpcr |= 1u << 24;  // FZ
+  std::fesetenv(&env);
+  return true;
+#else
+  return false;
+#endif
+}
+bool UnmaskExceptions() {
+#if defined(__GLIBC__)
+  return feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT) != -1;
+#else
+  return false;
+#endif
+}
+
+// The caller's control state, to see that it comes back.
+struct ControlState {
+  int rounding;
+  unsigned control;
+  bool operator==(const ControlState &) const = default;
+};
+ControlState CurrentControl() {
+  ControlState state{std::fegetround(), 0};
+#if defined(__x86_64__) || defined(_M_X64)
+  state.control = _mm_getcsr() & ~0x3Fu;  // without the flags
+#elif defined(__aarch64__) && defined(__GLIBC__)
+  std::fenv_t env;
+  std::fegetenv(&env);
+  state.control = env.__fpcr;
+#endif
+#if defined(__GLIBC__)
+  state.control ^= static_cast<unsigned>(fegetexcept()) << 16;
+#endif
+  return state;
+}
+
+// Evaluates under the given environment and puts the default one back
+// before anything else runs.
+Observed Observe(const char *text, bool (*set)(), ControlState &after) {
+  Reports.clear();
+  Observed seen;
+  double value = 0;
+  std::fesetenv(FE_DFL_ENV);
+  set();
+  try {
+    seen.status = EvalExpression(value, text);
+    after = CurrentControl();
+    std::fesetenv(FE_DFL_ENV);
+    seen.bits = std::bit_cast<std::uint64_t>(value);
+  } catch (const EInvalidOp &) {
+    after = CurrentControl();
+    std::fesetenv(FE_DFL_ENV);
+    seen.fault = InvalidOp;
+  } catch (const EZeroDivide &) {
+    after = CurrentControl();
+    std::fesetenv(FE_DFL_ENV);
+    seen.fault = ZeroDivide;
+  } catch (const EOverflow &) {
+    after = CurrentControl();
+    std::fesetenv(FE_DFL_ENV);
+    seen.fault = Overflow;
+  }
+  seen.reports = Join(Reports);
+  return seen;
+}
+
+// Rounding mode, flush-to-zero and unmasked exceptions of the caller change
+// no result, report or fault, and the caller's state comes back unchanged,
+// also after a fault: with denormals-are-zero 0^0 and ln(0) still report,
+// rounding downward still reads the token 0 as +0, and unmasked exceptions
+// end nothing with a signal.
+TEST(EvalFaults, CallersFloatingPointEnvironmentChangesNothing) {
+  static const char *const texts[] = {
+      "0^0", "ln(0)", "log(0)", "0", "0-0", "0*(0-1)", "1/3", "2/3*3", "0.1+0.2", "1e-320*1",
+      "(1/1e300)*(1/1e300)", "1e-310/3", "1e-300*1e-10", "2^0.5", "1.45^100", "(0-10)^401", "(0-1)^4097",
+      "2^(0-3)", "0.9^4095", "3^0.7", "sin(30)", "cos(60)", "tan(45)", "sin(1e300)", "acos(0-1)", "atan(1)",
+      "ln(10)", "log(2)", "ln(2e-309)", "atan(2e-309)", "asin(3e-309)", "170!", "3.5!", "1e23", "123456789.123e20", "0.3", "4.9e-324", "@m1", "asin(2)",
+      "log(0-1)", "log(asin(2)+ln(0-1))", "0^(1/1e300/1e10)", "1/0", "0/0", "1e308*10", "171!", "@m1e19",
+      "2e4932", "1e400-1e400", "1e308+1e308", "1.45^2047", "10^400", "10^(0-400)", "asin(2)!"};
+  struct Environment {
+    const char *name;
+    bool (*set)();
+  };
+  static const Environment environments[] = {
+      {"rounding downward", RoundDownward}, {"rounding upward", RoundUpward},
+      {"rounding toward zero", RoundTowardZero}, {"flush-to-zero, denormals-are-zero", FlushToZero},
+      {"exceptions unmasked", UnmaskExceptions},
+  };
+  SetMathErrorReporter(RecordReport);
+  std::vector<Observed> expected;
+  ControlState after{};
+  for (const char *text : texts) expected.push_back(Observe(text, SetNothing, after));
+  EXPECT_EQ(expected[3].bits, 0u) << "the token 0 is +0";
+  EXPECT_EQ(expected[0].reports, "pow: DOMAIN error");
+  EXPECT_EQ(expected[1].reports, "log: SING error");
+  for (const Environment &environment : environments) {
+    SCOPED_TRACE(environment.name);
+    std::fesetenv(FE_DFL_ENV);
+    if (!environment.set()) {
+      std::fesetenv(FE_DFL_ENV);
+      continue;  // not on this target
+    }
+    const ControlState before = CurrentControl();
+    std::fesetenv(FE_DFL_ENV);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+      SCOPED_TRACE(texts[i]);
+      const Observed seen = Observe(texts[i], environment.set, after);
+      EXPECT_TRUE(seen == expected[i]) << "status " << seen.status << ", bits " << std::hex << seen.bits
+                                       << ", fault " << seen.fault << ", reports " << seen.reports;
+      EXPECT_TRUE(after == before) << "the caller's state was not given back";
+    }
+  }
+  std::fesetenv(FE_DFL_ENV);
+  SetMathErrorReporter(nullptr);
 }
 
 }  // namespace
