@@ -390,8 +390,10 @@ namespace {
 
 // Nesting deeper than this (parentheses, function arguments, "@m" operands)
 // fails instead of exhausting the stack; a 30-character row reaches 30.
-// Counted where the grammar recurses: at "(" and at "@m".
-constexpr int MaxNesting = 2000;
+// Counted where the grammar recurses: at "(" and at "@m". The deepest
+// accepted text needs well under 256 KiB of stack with any compiler and
+// optimisation (about 0.5 KiB a level optimised, under 1 KiB without).
+constexpr int MaxNesting = 200;
 thread_local int Nesting = 0;
 
 struct NestingLevel {
@@ -466,6 +468,27 @@ int EvalGroup(double &value, const char *text, int &cursor) {
   return text[cursor] == ')' ? 0 : 1;
 }
 
+namespace {
+
+// number [ "!" ], the number step of EvalPrimary with its token buffer. It
+// recurses no further, and keeping the buffer here keeps it out of the
+// frames of the recursion.
+[[gnu::noinline]] int EvalNumber(double &value, const char *text, int &cursor) {
+  char token[TokenSize];
+  ScanToken(token, text, cursor);  // ScanNumber and ConvertNumber, inlined
+  if (ConvertToken(value, token)) return 1;
+  int after = cursor;  // blanks are skipped, and kept only with a "!"
+  SkipSpaces(text, after);
+  std::uint16_t code = 0;
+  if (PostfixStarts[text[after]] && MatchOperator(code, text, after) && Level(code) <= Level(OpFactorial)) {
+    value = ApplyOperator(code, value, 0.0);  // postfix "!" after a number
+    cursor = after;
+  }
+  return 0;
+}
+
+}  // namespace
+
 // primary := "(" group ")" | number [ "!" ] | named
 // A sign reads as a 0 in front of it: 2*-3 is 2*0-3, giving -3.
 int EvalPrimary(double &value, const char *text, int &cursor) {
@@ -481,19 +504,7 @@ int EvalPrimary(double &value, const char *text, int &cursor) {
     ++cursor;
     return 0;
   }
-  if (IsDigit(c) || c == '+' || c == '-') {
-    char token[TokenSize];
-    ScanToken(token, text, cursor);  // ScanNumber and ConvertNumber, inlined
-    if (ConvertToken(value, token)) return 1;
-    int after = cursor;  // blanks are skipped, and kept only with a "!"
-    SkipSpaces(text, after);
-    std::uint16_t code = 0;
-    if (PostfixStarts[text[after]] && MatchOperator(code, text, after) && Level(code) <= Level(OpFactorial)) {
-      value = ApplyOperator(code, value, 0.0);  // postfix "!" after a number
-      cursor = after;
-    }
-    return 0;
-  }
+  if (IsDigit(c) || c == '+' || c == '-') return EvalNumber(value, text, cursor);
   return EvalNamed(value, text, cursor);
 }
 

@@ -86,9 +86,9 @@ int ReportCount = 0;
 void CountReport(const char *) { ++ReportCount; }
 
 TEST(EvalAllocation, EvaluationUsesNoHeap) {
-  std::string deep(1000, '(');
+  std::string deep(200, '(');
   deep += "1";
-  deep += std::string(1000, ')');
+  deep += std::string(200, ')');
   std::string longNumber(400, '7');
   const std::string texts[] = {
       "2*(3+4)",       "sin(30)+cos(60)*tan(45)", "0x1F+@pi*@e", "5!+3!!",

@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
+
+#if defined(__unix__)
+#include <pthread.h>
+#endif
 
 #include "eval/Eval1.h"
 
@@ -113,8 +118,9 @@ TEST(EvalGrammar, DeepNestingFailsWithoutCrashing) {
     double value;
   };
   static const Nest nests[] = {
-      {900, "(", "7", ")", 0, 7},       {900, "sin(", "0", ")", 0, 0},  {900, "@m", "1", "", 0, 1},
-      {901, "-(", "7", ")", 0, -7},     {100000, "(", "7", ")", 1, 0},  {100000, "cos(", "0", ")", 1, 0},
+      {200, "(", "7", ")", 0, 7},       {200, "sin(", "0", ")", 0, 0},  {200, "@m", "1", "", 0, 1},
+      {199, "-(", "7", ")", 0, -7},     {201, "(", "7", ")", 1, 0},     {201, "@m", "1", "", 1, 0},
+      {100000, "(", "7", ")", 1, 0},    {100000, "cos(", "0", ")", 1, 0},
       {100000, "@m", "1", "", 1, 0},    {100000, "-(", "7", ")", 1, 0}, {100000, "(", "", "", 1, 0},
   };
   SetStoredResultReader(ReadOne);
@@ -130,6 +136,56 @@ TEST(EvalGrammar, DeepNestingFailsWithoutCrashing) {
   }
   SetStoredResultReader(nullptr);
 }
+
+#if defined(__unix__)
+// The deepest nesting that is accepted fits in a stack of 256 KiB (a
+// thread's stack; 1 MiB is the smallest default among the targets), with
+// the innermost operand a long number, a power, a reported function.
+struct DeepText {
+  const char *open, *inner, *close;
+  int depth;  // the deepest accepted; one more level fails
+  int status;
+};
+
+void *EvaluateDeepTexts(void *results) {
+  static const DeepText texts[] = {
+      {"(", "123456789.123456789e-5", ")", 200, 0}, {"sin(", "2^0.5", ")", 200, 0},
+      {"cos(", "3^0.7", ")", 200, 0},                {"tan(", "asin(2)", ")", 199, 0},
+      {"atan(", "1e300*1e8/1e300", ")", 200, 0},  {"log(", "1e-320*3", ")", 200, 0},
+      {"@m", "1", "", 200, 0},                      {"@m(", "1", ")", 100, 0},
+      {"-(", "170!", ")", 200, 0},                  {"2*acos(", "0.5", ")", 200, 0},
+  };
+  auto &statuses = *static_cast<std::vector<std::string> *>(results);
+  for (const DeepText &t : texts) {
+    for (int depth = t.depth; depth <= t.depth + 1; ++depth) {
+      std::string text;
+      for (int i = 0; i < depth; ++i) text += t.open;
+      text += t.inner;
+      for (int i = 0; i < depth; ++i) text += t.close;
+      double value;
+      const int status = EvalExpression(value, text.c_str());
+      const int expected = depth == t.depth ? t.status : 1;
+      if (status != expected)
+        statuses.push_back(std::string(t.open) + " x " + std::to_string(depth) + ": status " + std::to_string(status));
+    }
+  }
+  return nullptr;
+}
+
+TEST(EvalGrammar, DeepestNestingFitsInASmallStack) {
+  SetStoredResultReader(ReadOne);
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+  std::vector<std::string> wrong;
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, EvaluateDeepTexts, &wrong), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  SetStoredResultReader(nullptr);
+  for (const std::string &w : wrong) ADD_FAILURE() << w;
+}
+#endif
 
 TEST(EvalGrammar, NullTextFails) {
   double value = 1;
