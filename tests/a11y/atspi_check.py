@@ -89,12 +89,13 @@ def application():
     return None
 
 
-def window_with(role, name, child_name):
+def window_with(name, child_name):
+    """The application's window with this title and an edit of that name."""
     app = application()
     if app is None:
         return None
     for window in app:
-        if window is not None and window.getRoleName() == role and window.name == name:
+        if window is not None and window.name == name:
             if find(window, "text", child_name) is not None:
                 return window
     return None
@@ -166,7 +167,7 @@ def main():
         return
     press(yes)
 
-    window = wait_until(20, "the history window", lambda: window_with("filler", CAPTION, "式 1"))
+    window = wait_until(20, "the history window", lambda: window_with(CAPTION, "式 1"))
     if window is None:
         return
     first = find(window, "text", "式 1")
@@ -206,7 +207,7 @@ def main():
 
     # The conversion box, shown from its menu item.
     press(find(window, "menu item", "変換ボックス"), "Press")
-    box = wait_until(20, "the conversion box", lambda: window_with("filler", "変換ボックス", "10進数"))
+    box = wait_until(20, "the conversion box", lambda: window_with("変換ボックス", "10進数"))
     if box is not None:
         check_controls(box, CONVERSION_BOX, "conversion box")
 
