@@ -302,6 +302,23 @@ TEST_F(EditTextTest, TypingGoesOnAtTheCaret) {
   EXPECT_EQ(w->cursorPosition(), 25);
 }
 
+TEST_F(EditTextTest, APasteIsOneUndoStep) {
+  Expr(1)->SetText("old");
+  QLineEdit *w = Enter(1);  // "old" selected
+  QApplication::clipboard()->setText(QStringLiteral("12\n"));
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(w, "+3");
+  QApplication::clipboard()->setText(QStringLiteral("*4\r\n5"));
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(w, "+6");
+  const char *const steps[] = {"12+3*4+6", "12+3*4", "12+3", "12", "old"};
+  for (const char *step : steps) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(Expr(1)->Text(), step);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+  }
+}
+
 TEST_F(EditTextTest, DoubleClickSelectsAWholeAnswerButAWordOfAnExpression) {
   QLineEdit *row = Enter(1);
   QTest::keyClicks(row, "0-2^63");

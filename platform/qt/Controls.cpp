@@ -356,9 +356,29 @@ void EditWidget::keyPressEvent(QKeyEvent *event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// A paste is one undo step of its own, as in every line edit.
 void EditWidget::PasteFrom(QClipboard::Mode mode) {
   const QString line = SingleLineText(QGuiApplication::clipboard()->text(mode));
-  if (!line.isEmpty() || hasSelectedText()) insert(line);  // insert() keeps to maxLength
+  if (line.isEmpty() && !hasSelectedText()) return;
+  EndUndoStep();
+  insert(line);  // keeps to maxLength
+  EndUndoStep();
+}
+
+// The line edit starts a new undo step when its caret moves: so the caret
+// goes one place aside and back, the selection restored as it was.
+void EditWidget::EndUndoStep() {
+  const int caret = cursorPosition();
+  const int start = selectionStart();
+  const int length = static_cast<int>(selectedText().size());
+  if (text().isEmpty()) return;
+  setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+  if (start < 0)
+    setCursorPosition(caret);
+  else if (caret == start)
+    setSelection(start + length, -length);
+  else
+    setSelection(start, length);
 }
 
 void EditWidget::inputMethodEvent(QInputMethodEvent *event) {

@@ -161,5 +161,6 @@ protected:
 
 private:
   void PasteFrom(QClipboard::Mode mode);
+  void EndUndoStep();
   TEdit *edit_;
 };
