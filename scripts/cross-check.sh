@@ -29,24 +29,6 @@ porome_corpus "${1:-}"
 
 qemu=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
 
-# check_caller_states NAME EVALUATOR REFERENCE STATE... [-- RUNNER...]:
-# evaluates the corpus in each floating-point state of a caller and
-# compares with REFERENCE, the output in the default state.
-check_caller_states() {
-  local name="$1" evaluator="$2" reference="$3" status=0 state out
-  shift 3
-  local states=() runner=()
-  while [ $# -gt 0 ] && [ "$1" != -- ]; do states+=("$1"); shift; done
-  [ $# -eq 0 ] || { shift; runner=("$@"); }
-  for state in "${states[@]}"; do
-    echo "== $name: corpus with the caller's state $state"
-    out="${reference%.out}-$state.out"
-    "${runner[@]}" "$evaluator" --caller-state "$state" "$porome_corpus_file" "$out" || status=1
-    bash scripts/corpus-diff.sh default "$reference" "$state" "$out" || status=1
-  done
-  return "$status"
-}
-
 # check_aarch64 DIR: runs the tests of an aarch64 build under qemu and
 # compares its corpus output with the native one.
 check_aarch64() {

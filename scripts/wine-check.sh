@@ -9,7 +9,10 @@
 # glibc, so rows that name a function are compared and their differences
 # reported, but do not fail the check. Every other row (numbers, the four
 # operators, factorials, powers, memory recall, the two answer texts and the
-# values they leave) must agree exactly. Without wine, the check is skipped.
+# values they leave) must agree exactly. The corpus is then evaluated again
+# with the caller's floating-point state set otherwise (rounding direction,
+# flush-to-zero, x87 precision), which must change no row at all. Without
+# wine, the check is skipped.
 #
 # NATIVE_BUILD_DIR as for scripts/cross-check.sh. WINEPREFIX defaults to
 # build-cross-mingw/wine, so that the check leaves the home directory alone.
@@ -44,6 +47,8 @@ ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" || status=1
 echo "== $dir: corpus"
 "$wine" "$dir/tests/corpus/corpus_eval.exe" "$porome_corpus_file" "$dir/corpus.out" || exit 1
 bash scripts/corpus-diff.sh --functions-apart native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
+check_caller_states "$dir" "$dir/tests/corpus/corpus_eval.exe" "$dir/corpus.out" \
+  upward downward towardzero flush x87-double -- "$wine" || status=1
 wineserver="$(dirname "$wine")/wineserver"
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver || true)"
 [ -z "$wineserver" ] || "$wineserver" -k 2>/dev/null || true

@@ -70,6 +70,41 @@ inline std::uint64_t ControlBits() {
 #endif
 }
 
+// The state at the program's start, put back after each evaluation. Not
+// every C library's fesetenv restores every control register (MinGW-w64's
+// leaves the SSE rounding as it is), so they are also restored one by one.
+class DefaultState {
+ public:
+  DefaultState() {
+    std::fegetenv(&environment_);
+#if defined(POROME_CORPUS_X86)
+    sse_ = _mm_getcsr();
+    x87_ = X87ControlWord();
+#elif defined(POROME_CORPUS_ARM64)
+    fpcr_ = Fpcr();
+#endif
+  }
+  void Restore() const {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetenv(&environment_);
+#if defined(POROME_CORPUS_X86)
+    _mm_setcsr(sse_);
+    SetX87ControlWord(x87_);
+#elif defined(POROME_CORPUS_ARM64)
+    SetFpcr(fpcr_);
+#endif
+  }
+
+ private:
+  std::fenv_t environment_;
+#if defined(POROME_CORPUS_X86)
+  unsigned sse_;
+  std::uint16_t x87_;
+#elif defined(POROME_CORPUS_ARM64)
+  std::uint64_t fpcr_;
+#endif
+};
+
 // Puts the state in place, starting from the default one. Returns false
 // when this machine or C library cannot have it.
 inline bool EnterCallerState(CallerState state) {

@@ -106,7 +106,7 @@ void AppendAnswer(std::string &out, double value, Format format) {
 }
 
 Corpus::CallerState CallerState = Corpus::CallerState::Default;
-std::fenv_t DefaultState;
+const Corpus::DefaultState *Default = nullptr;
 
 void EvaluateRow(std::string &out, char mode, const std::string &text) {
   SetRadianMode(mode == 'R' ? 1 : 0);
@@ -118,7 +118,7 @@ void EvaluateRow(std::string &out, char mode, const std::string &text) {
   const std::uint64_t callers = Corpus::ControlBits();
   const bool faulted = Guarded(fault, [&] { status = EvalExpression(value, text.c_str()); });
   const bool changed = Corpus::ControlBits() != callers;
-  std::fesetenv(&DefaultState);
+  Default->Restore();
 
   out += '\t';
   if (faulted) {
@@ -164,19 +164,20 @@ int main(int argc, char **argv) {
     for (const Corpus::CallerStateName &entry : Corpus::CallerStates) {
       if (std::strcmp(argv[2], entry.name) == 0) CallerState = entry.state, known = true;
     }
-    std::fegetenv(&DefaultState);
+    const Corpus::DefaultState start;
     if (!known || !Corpus::EnterCallerState(CallerState)) {
       std::fprintf(stderr, "corpus_eval: caller state %s is not available here\n", argv[2]);
       return 2;
     }
-    std::fesetenv(&DefaultState);
+    start.Restore();
     argv += 2, argc -= 2;
   }
   if (argc != 3) {
     std::fprintf(stderr, "usage: corpus_eval [--caller-state STATE] CORPUS OUTPUT\n");
     return 2;
   }
-  std::fegetenv(&DefaultState);
+  const Corpus::DefaultState start;
+  Default = &start;
   std::string corpus;
   if (!ReadFile(argv[1], corpus)) {
     std::fprintf(stderr, "corpus_eval: cannot read %s\n", argv[1]);
