@@ -10,6 +10,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_BENCH=ON
 cmake --build build -j "$(porome_jobs)"
 ctest --test-dir build --output-on-failure -j "$(porome_jobs)"
 
+# The core for 64-bit ARM (GCC and clang, tests under qemu-user) and for
+# Windows (MinGW-w64), checked against this build on one expression corpus.
+bash scripts/cross-check.sh build
+
 # The evaluator's fuzz target, with AddressSanitizer and UBSan, for a short
 # fixed time (set POROME_FUZZ_SECONDS to change it).
 if [ -f fuzz/CMakeLists.txt ]; then
