@@ -128,7 +128,7 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
     } else {
       EXPECT_EQ(static_cast<TEdit *>(c.control)->Text(), "");
       EXPECT_EQ(w->font().pixelSize(), 12);
-      EXPECT_EQ(w->font().families(), (QStringList{"ＭＳ Ｐゴシック", "IPAPGothic"}));
+      EXPECT_EQ(w->font().families(), (QStringList{"ＭＳ Ｐゴシック", "IPAGothic"}));
     }
   }
 

@@ -32,14 +32,17 @@ QString SingleLineText(const QString &text) {
   return line;
 }
 
-// The Japanese family installed here that stands in for a family of the
-// given pitch.
-QString FallbackFamily(const TFontDesc &desc) {
+bool FixedPitch(const TFontDesc &desc) {
   const std::string name = desc.Name != nullptr ? desc.Name : "";
-  const bool fixed =
-      desc.Pitch == fpFixed || (desc.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
-  return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
+  return desc.Pitch == fpFixed || (desc.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
 }
+
+// The Japanese family installed here that stands in for a family: IPAGothic
+// for either pitch. Its proportional sibling IPAPGothic differs only in the
+// widths of kana and Latin letters, and as a second font file it would cost
+// about 2.2 MiB of memory and some milliseconds before the history window
+// appears.
+QString FallbackFamily(const TFontDesc &) { return QStringLiteral("IPAGothic"); }
 
 QString InstalledFamily(const TFontDesc &desc) {
   static std::map<std::string, bool> installed;
@@ -53,7 +56,7 @@ QFont MakeFont(const TFontDesc &desc, const QFont &base) {
   QFont font = base;
   if (desc.Name != nullptr) {
     font.setFamilies({ToQt(desc.Name), FallbackFamily(desc)});
-    font.setStyleHint(FallbackFamily(desc) == QLatin1String("IPAGothic") ? QFont::Monospace : QFont::SansSerif);
+    font.setStyleHint(FixedPitch(desc) ? QFont::Monospace : QFont::SansSerif);
   }
   if (desc.Height < 0)
     font.setPixelSize(-desc.Height);
