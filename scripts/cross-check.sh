@@ -5,12 +5,14 @@
 #     tests and the corpus tools; the tests run under qemu-user, and the
 #     corpus evaluator's output must equal the native one line by line;
 #   - 64-bit ARM Linux with clang (build-cross-clang-aarch64): the same;
+#   - x86-64 Linux with clang (build-cross-clang-native): the core and the
+#     corpus evaluator, compared in the same way;
 #   - 64-bit Windows with MinGW-w64 (build-cross-mingw): the core and its
 #     Qt-free tests are compiled; scripts/wine-check.sh runs them.
-# The native build and the aarch64 GCC build also evaluate the corpus with
-# the caller's floating-point state set otherwise (rounding direction,
-# flush-to-zero, traps, x87 precision: tests/corpus/CallerState.h), which
-# must change nothing.
+# Each of these corpus evaluators also runs the corpus with the caller's
+# floating-point state set otherwise (rounding direction, flush-to-zero,
+# traps, x87 precision: tests/corpus/CallerState.h), which must change
+# nothing.
 #
 #   scripts/cross-check.sh [NATIVE_BUILD_DIR]
 #
@@ -41,9 +43,24 @@ check_aarch64() {
   return "$status"
 }
 
+all_states=(upward downward towardzero flush traps x87-double)
 failed=()
 check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
-  upward downward towardzero flush traps x87-double || failed+=(native)
+  "${all_states[@]}" || failed+=(native)
+
+# x86-64 with clang: the core and the corpus evaluator.
+dir=build-cross-clang-native
+echo "== $dir: building with clang++"
+CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF >/dev/null
+cmake --build "$dir" -j "$(porome_jobs)" --target corpus_eval
+echo "== $dir: corpus"
+if "$dir/tests/corpus/corpus_eval" "$porome_corpus_file" "$dir/corpus.out"; then
+  bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || failed+=("$dir")
+  check_caller_states "$dir" "$dir/tests/corpus/corpus_eval" "$dir/corpus.out" \
+    "${all_states[@]}" || failed+=("$dir")
+else
+  failed+=("$dir")
+fi
 
 porome_cross_build build-cross-aarch64 aarch64-linux-gnu
 check_aarch64 build-cross-aarch64 || failed+=(build-cross-aarch64)
@@ -52,6 +69,8 @@ check_caller_states build-cross-aarch64 build-cross-aarch64/tests/corpus/corpus_
 
 porome_cross_build build-cross-clang-aarch64 clang-aarch64-linux-gnu
 check_aarch64 build-cross-clang-aarch64 || failed+=(build-cross-clang-aarch64)
+check_caller_states build-cross-clang-aarch64 build-cross-clang-aarch64/tests/corpus/corpus_eval \
+  build-cross-clang-aarch64/corpus.out downward flush -- "${qemu[@]}" || failed+=(build-cross-clang-aarch64)
 
 porome_cross_build build-cross-mingw x86_64-w64-mingw32
 echo "== build-cross-mingw: built (scripts/wine-check.sh runs it under wine)"
@@ -60,4 +79,4 @@ if [ "${#failed[@]}" -ne 0 ]; then
   echo "cross-check: differences or failing tests in ${failed[*]}" >&2
   exit 1
 fi
-echo "cross-check: the aarch64 builds compute what the native build computes, whatever the caller's floating-point state"
+echo "cross-check: clang and the aarch64 builds compute what the native build computes, whatever the caller's floating-point state"
