@@ -7,6 +7,7 @@
 #include <muParser.h>
 
 #include <cctype>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -49,12 +50,12 @@ void BM_EvalExpression(benchmark::State &state) {
 }
 BENCHMARK(BM_EvalExpression);
 
-// The same with a caller that left the x87 unit rounding upward, so that
-// every call has to set and restore the control word.
-void BM_EvalExpressionForeignControlWord(benchmark::State &state) {
-  std::uint16_t saved, foreign = 0x0B7F;
-  asm volatile("fnstcw %0" : "=m"(saved));
-  asm volatile("fldcw %0" : : "m"(foreign));
+// The same with a caller that left the rounding upward, so that every call
+// has to put its own floating-point state in place and restore the
+// caller's.
+void BM_EvalExpressionForeignRounding(benchmark::State &state) {
+  const int saved = std::fegetround();
+  std::fesetround(FE_UPWARD);
   for (auto _ : state) {
     for (const char *row : Rows) {
       double value;
@@ -62,10 +63,10 @@ void BM_EvalExpressionForeignControlWord(benchmark::State &state) {
       benchmark::DoNotOptimize(value);
     }
   }
-  asm volatile("fldcw %0" : : "m"(saved));
+  std::fesetround(saved);
   PerRow(state);
 }
-BENCHMARK(BM_EvalExpressionForeignControlWord);
+BENCHMARK(BM_EvalExpressionForeignRounding);
 
 // The numbers of the rows, converted with strtod and nothing else.
 void BM_StrtodNumbersOnly(benchmark::State &state) {
