@@ -36,6 +36,14 @@ std::string CharacterText(std::int32_t a) {
   return text;
 }
 
+// The box has no close button of its own, but a window manager may still
+// offer a close (its own button, Alt+F4, a task bar): the box then goes as
+// with 表示 → 変換ボックス, whose check mark thus keeps telling whether the
+// box is shown.
+void TfmChangBox::FormClose(TObject *Sender, TCloseAction &) {
+  if (HistForm != nullptr && HistForm->iChangBox->Checked()) HistForm->iChangBoxClick(Sender);
+}
+
 const TPublished &ChangBoxFormPublished() {
   static const TPublished published = [] {
     TPublished p;
@@ -50,7 +58,8 @@ const TPublished &ChangBoxFormPublished() {
         .Handler("eHexKeyDown", &TfmChangBox::eHexKeyDown)
         .Handler("eHexKeyPress", &TfmChangBox::eHexKeyPress)
         .Handler("eAsciKeyDown", &TfmChangBox::eAsciKeyDown)
-        .Handler("eAsciKeyPress", &TfmChangBox::eAsciKeyPress);
+        .Handler("eAsciKeyPress", &TfmChangBox::eAsciKeyPress)
+        .Handler("FormClose", &TfmChangBox::FormClose);
     return p;
   }();
   return published;

@@ -26,6 +26,9 @@ public:
   void eHexKeyPress(TObject *Sender, TKeyChar &Key);
   void eAsciKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
   void eAsciKeyPress(TObject *Sender, TKeyChar &Key);
+  // A close request from the window manager: hides the box as the history
+  // window's menu item does, clearing its check mark.
+  void FormClose(TObject *Sender, TCloseAction &Action);
 
   // Builds the window, hidden; the history window's menu shows it.
   explicit TfmChangBox(TComponent *Owner);

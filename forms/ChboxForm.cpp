@@ -30,6 +30,7 @@ const TFormDesc kForm{
     .BorderIcons = biMinimize | biMaximize,  // no system menu: no buttons at all
     .FormStyle = fsStayOnTop,
     .Controls = kControls,
+    .OnClose = "FormClose",
 };
 
 }  // namespace

@@ -21,7 +21,9 @@
 //
 // The window is hidden until Show(); Hide() hides it again. The first form
 // created becomes the main window, which Application->Run shows; closing it
-// ends the program.
+// ends the program. Every other form is a tool window of the main window:
+// it has no task-bar entry of its own, stays in front of the main window,
+// and is minimised and restored with it.
 #pragma once
 
 #include <functional>
@@ -80,6 +82,12 @@ enum TBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum TFormStyle { fsNormal, fsStayOnTop };
 
+// What a close request (the title bar's close, Alt+F4, a task bar, Close())
+// does, as the form's OnClose handler leaves it: caHide hides the window
+// (the default; for the main window, the program ends), caNone keeps it.
+enum TCloseAction { caNone, caHide };
+using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
+
 struct TFormDesc {
   const char *Name;
   const char *Caption;
@@ -92,6 +100,7 @@ struct TFormDesc {
   const char *MenuName = nullptr;     // name of the TMainMenu, when there is one
   std::span<const TControlDesc> Controls = {};
   std::span<const TMenuItemDesc> MenuItems = {};
+  const char *OnClose = nullptr;      // handler name, nullptr = none
 };
 
 // --- the published table ------------------------------------------------------
@@ -102,7 +111,8 @@ public:
   using Assign = std::function<bool(TForm &form, TComponent *component)>;
   using Binder = std::variant<std::function<TNotifyEvent(TForm &)>,
                                std::function<TKeyEvent(TForm &)>,
-                               std::function<TKeyPressEvent(TForm &)>>;
+                               std::function<TKeyPressEvent(TForm &)>,
+                               std::function<TCloseEvent(TForm &)>>;
 
   template <class F, class C>
   TPublished &Field(const char *name, C *F::*member) {
@@ -142,6 +152,15 @@ public:
                            return TKeyPressEvent([self, method](TObject *s, TKeyChar &k) {
                              (self->*method)(s, k);
                            });
+                         })});
+    return *this;
+  }
+
+  template <class F>
+  TPublished &Handler(const char *name, void (F::*method)(TObject *, TCloseAction &)) {
+    handlers_.push_back({name, std::function<TCloseEvent(TForm &)>([method](TForm &form) {
+                           F *self = &static_cast<F &>(form);
+                           return TCloseEvent([self, method](TObject *s, TCloseAction &a) { (self->*method)(s, a); });
                          })});
     return *this;
   }
@@ -188,6 +207,9 @@ public:
 
   // The control that has the focus in this window, or nullptr.
   TControl *ActiveControl() const;
+
+  // Runs on a close request; see TCloseAction.
+  TCloseEvent OnClose;
 
   struct Impl;
 

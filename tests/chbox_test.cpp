@@ -100,6 +100,9 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
   EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  // A tool window of the history window.
+  EXPECT_EQ(window->windowType(), Qt::Tool);
+  EXPECT_EQ(window->parentWidget(), TQtAccess::Window(hist));
 
   struct Control {
     TControl *control;
@@ -280,6 +283,16 @@ TEST_F(ChangBoxTest, MenuItemShowsAndHidesTheBoxWhichKeepsItsTexts) {
   EXPECT_EQ(box->eHex->Text(), "41");
   EXPECT_EQ(box->eAsci->Text(), "A");
   EXPECT_EQ(Focused(), TQtAccess::Widget(box->eHex));  // where it was left
+
+  // A close request (from a window manager) hides the box as the menu item
+  // does, and the check mark follows.
+  TQtAccess::Window(box)->close();
+  EXPECT_FALSE(box->Visible());
+  EXPECT_FALSE(hist->iChangBox->Checked());
+  EXPECT_FALSE(TQtAccess::Action(hist->iChangBox)->isChecked());
+  ChooseMenuItem();
+  EXPECT_TRUE(box->Visible());
+  EXPECT_TRUE(hist->iChangBox->Checked());
 }
 
 // A character text converted to decimal, and the decimal back to a

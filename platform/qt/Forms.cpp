@@ -8,8 +8,15 @@
 #include <algorithm>
 
 #include "platform/qt/QtImpl.h"
+#include "platform/qt/WindowHints.h"
 
 void FormWindow::closeEvent(QCloseEvent *event) {
+  TCloseAction action = caHide;
+  if (form_->OnClose) RunGuarded(form_, [this, &action] { form_->OnClose(form_, action); });
+  if (action == caNone) {
+    event->ignore();
+    return;
+  }
   event->accept();
   if (Application != nullptr && Application->MainForm() == form_) QCoreApplication::quit();
 }
@@ -21,7 +28,15 @@ int TabKey(const TControl *c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder
 FormWindow *TForm::Impl::Realize() {
   if (window) return window;
   window = new FormWindow(self);
-  window->setWindowFlags(flags);
+  // A form other than the main window is a tool window of the main window
+  // (transient for it): no task-bar entry, minimised with it.
+  TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
+  if (main != nullptr && main != self) {
+    toolWindow = true;
+    window->setParent(main->impl_->Realize(), (flags & ~Qt::WindowType_Mask) | Qt::Tool);
+  } else {
+    window->setWindowFlags(flags);
+  }
   if (font) window->setFont(MakeFont(*font, window->font()));
   window->setWindowTitle(ToQt(caption));
   auto *layout = new QVBoxLayout(window);
@@ -120,6 +135,7 @@ void TForm::Show() {
       if (TControl *c = impl_->FirstTabControl()) c->SetFocus();
     }
   }
+  if (impl_->toolWindow && !w->isVisible()) SkipTaskbar(w);
   w->show();
   w->raise();
   w->activateWindow();
@@ -180,6 +196,7 @@ void TForm::LoadFromDesc(const TFormDesc &desc, const TPublished &published) {
   impl_->flags = flags;
   impl_->fixedSize = desc.BorderStyle == bsSingle;
   if (impl_->window) impl_->window->setWindowFlags(flags);
+  OnClose = MakeEvent<TCloseEvent>(published, desc.OnClose, *this);
 
   for (const TControlDesc &c : desc.Controls) {
     TControl *control = nullptr;

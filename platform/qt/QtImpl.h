@@ -112,6 +112,7 @@ struct TForm::Impl {
   std::optional<TFontDesc> font;
   Qt::WindowFlags flags = Qt::Window;
   bool fixedSize = false;
+  bool toolWindow = false;  // of the main window (set when realized)
   TControl *pendingFocus = nullptr;
   std::vector<TControl *> controls;  // in creation order
 
