@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs a window test on its own X server: Xvfb on a free display, a D-Bus
+# session, and openbox as the window manager (or none with --no-wm).
+#
+#     tests/wm/run-with-wm.sh [--no-wm] PROGRAM [ARGS...]
+#
+# Waits until openbox has taken the screen (_NET_SUPPORTING_WM_CHECK on the
+# root window), runs PROGRAM with DISPLAY set and QT_QPA_PLATFORM=xcb, stops
+# everything it started and ends with PROGRAM's status (1 when the X server
+# or the window manager could not be started).
+set -uo pipefail
+
+wm=openbox
+if [ "${1:-}" = "--no-wm" ]; then
+  wm=
+  shift
+fi
+if [ $# -eq 0 ]; then
+  echo "usage: $0 [--no-wm] PROGRAM [ARGS...]" >&2
+  exit 2
+fi
+
+# Inside a D-Bus session of its own, so that nothing reaches the user's.
+if [ -z "${POROME_WM_SESSION:-}" ]; then
+  export POROME_WM_SESSION=1
+  if [ -n "$wm" ]; then
+    exec dbus-run-session -- "$0" "$@"
+  else
+    exec dbus-run-session -- "$0" --no-wm "$@"
+  fi
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/porome-wm.XXXXXX")
+xvfb_pid=
+wm_pid=
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# Xvfb picks a free display itself and writes its number once it listens.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "run-with-wm: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+if [ -n "$wm" ]; then
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  ready=
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      ready=1
+      break
+    fi
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$ready" ]; then
+    echo "run-with-wm: openbox did not take the screen" >&2
+    cat "$work/wm.log" >&2
+    exit 1
+  fi
+fi
+
+"$@"
+status=$?
+exit "$status"
