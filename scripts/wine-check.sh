@@ -52,4 +52,9 @@ check_caller_states "$dir" "$dir/tests/corpus/corpus_eval.exe" "$dir/corpus.out"
 wineserver="$(dirname "$wine")/wineserver"
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver || true)"
 [ -z "$wineserver" ] || "$wineserver" -k 2>/dev/null || true
+if [ "$status" -ne 0 ]; then
+  echo "wine-check: failing tests or differences in $dir" >&2
+else
+  echo "wine-check: the MinGW build passes its tests and computes what the native build computes"
+fi
 exit "$status"
