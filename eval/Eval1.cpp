@@ -313,7 +313,7 @@ constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     return 0;
   }
   // The common short forms, 12 or 2.25: at most 15 digits, no exponent. The
-  // digits and the power of ten are exact doubles, so one (SSE) division
+  // digits and the power of ten are exact doubles, so one double division
   // gives the nearest double.
   std::uint64_t digits = 0;
   int count = 0, fraction = 0;
