@@ -41,8 +41,14 @@ FloatingPointScope::FloatingPointScope() {
 #if defined(__x86_64__) || defined(_M_X64)
   const unsigned csr = _mm_getcsr();
 #if defined(_WIN32)
-  feholdexcept(&saved_);  // the x87 unit, which the runtime's functions use
-  fesetround(FE_TONEAREST);
+  // The x87 unit, which the runtime's functions use: its initial state
+  // (64-bit significand, to nearest, all masked).
+  fegetenv(&saved_);
+#if defined(FE_PC64_ENV)
+  fesetenv(FE_PC64_ENV);
+#else
+  fesetenv(FE_DFL_ENV);
+#endif
   replaced_ = true;
   savedSse_ = csr;
   _mm_setcsr(SseWanted);
