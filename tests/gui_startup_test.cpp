@@ -76,8 +76,11 @@ TEST(StartupTest, NoDisplayEndsWithOneLineAndStatusOne) {
       {"DISPLAY=", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
       // X chosen by name, or by a list of which nothing opens.
       {"-u DISPLAY QT_QPA_PLATFORM=xcb", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
-      {"-u DISPLAY 'QT_QPA_PLATFORM=wayland;xcb'",
+      {"-u DISPLAY 'QT_QPA_PLATFORM=wayland;xcb' XDG_RUNTIME_DIR=/nonexistent",
        "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+      {"-u DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent",
+       "gui_startup_probe: cannot open the display: WAYLAND_DISPLAY is not set and no Wayland compositor is "
+       "running\n"},
       {"-u DISPLAY XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=/nonexistent",
        "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
   };
