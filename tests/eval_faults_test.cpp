@@ -147,6 +147,10 @@ TEST(EvalFaults, FunctionsReportAndGoOnWithSubstitutes) {
       {"ln(0)+log(0)+asin(2)", 0, "log: SING error|log10: SING error|asin: DOMAIN error", PositiveNan, 0},
       {"1/0+log(0)", 0, "", ZeroDivide, 0},
       {"log(0)*0+asin(2)", 0, "log10: SING error", InvalidOp, 0},
+      // of two NaN operands the positive one, in either order: no report
+      {"log(asin(2)+ln(0-1))", 0, "asin: DOMAIN error|log: DOMAIN error", PositiveNan, 0},
+      {"log(ln(0-1)+asin(2))", 0, "log: DOMAIN error|asin: DOMAIN error", PositiveNan, 0},
+      {"log(ln(0-1)*ln(0-1))", 0, "log: DOMAIN error|log: DOMAIN error|log10: DOMAIN error", NegativeNan, 0},
   };
   ExpectCases(cases, std::size(cases));
 }
@@ -182,6 +186,7 @@ TEST(EvalFaults, PowerFollowsItsStepsInOrder) {
       {"10^22", 0, "", Value, 1e22},
       {"0.5^1000", 0, "", Value, 0x1p-1000},
       {"1.45^2047", 0, "", Overflow, 0},
+      {"0.9^4095", 0, "", Value, 0x1.761d10796f48ap-623},  // each step rounded to 64 bits
       {"2^1023", 0, "", Value, 0x1p1023},
       // other integers through the logarithm
       {"2^1024", 0, "pow: OVERFLOW error", Value, Inf},
