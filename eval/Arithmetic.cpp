@@ -89,17 +89,6 @@ void FloatingPointScope::Restore() {
 
 namespace {
 
-struct Wide {
-  std::uint64_t high, low;
-};
-
-Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t al = a & 0xFFFFFFFF, ah = a >> 32, bl = b & 0xFFFFFFFF, bh = b >> 32;
-  const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
-  const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFF) + (hl & 0xFFFFFFFF);
-  return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFF)};
-}
-
 // (high * 2^64 + low) / divisor for high < divisor and the divisor's top
 // bit set, with its remainder (long division in 32-bit digits).
 std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t &remainder) {
@@ -237,12 +226,6 @@ Extended ExtendedSum(double a, double b, int scale) {
     if (n.high == 0 && n.low == 0 && !sticky) return {0, 0, false};
   }
   return Round64(n, sticky, exponent, x.negative);
-}
-
-Extended ExtendedProduct(const Extended &a, const Extended &b) {
-  const bool negative = a.negative != b.negative;
-  if (a.significand == 0 || b.significand == 0) return {0, 0, negative};
-  return Round64(MultiplyWide(a.significand, b.significand), false, a.exponent + b.exponent, negative);
 }
 
 // 128 quotient bits in two steps of long division, the remainder as sticky.

@@ -99,8 +99,43 @@ struct Extended {
 Extended ToExtended(double x);                    // exact; x finite
 double ToDouble(const Extended &x);               // rounded to nearest, subnormals, +-inf beyond
 Extended ExtendedSum(double a, double b, int scale = 0);  // (a + b) * 2^scale; a, b finite
-Extended ExtendedProduct(const Extended &a, const Extended &b);
 Extended ExtendedQuotient(const Extended &a, const Extended &b);  // b not zero
+
+// A 128-bit unsigned integer.
+struct Wide {
+  std::uint64_t high, low;
+};
+
+// The native 128-bit product where the compiler has one (a short chain of
+// latency in the repeated squaring of "^"), else four 32-bit products.
+inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+  const std::uint64_t al = a & 0xFFFFFFFF, ah = a >> 32, bl = b & 0xFFFFFFFF, bh = b >> 32;
+  const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
+  const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFF) + (hl & 0xFFFFFFFF);
+  return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFF)};
+#endif
+}
+
+// The product of two significands lies in [2^126, 2^128): at most one bit
+// to shift before it is rounded to 64 bits, to nearest, ties to even.
+inline Extended ExtendedProduct(const Extended &a, const Extended &b) {
+  const bool negative = a.negative != b.negative;
+  if (a.significand == 0 || b.significand == 0) return {0, 0, negative};
+  Wide p = MultiplyWide(a.significand, b.significand);
+  const std::uint64_t shift = 1 - (p.high >> 63);  // without branches: either is as likely
+  p = {(p.high << shift) | ((p.low >> 63) & shift), p.low << shift};
+  int exponent = a.exponent + b.exponent + 64 - static_cast<int>(shift);
+  const std::uint64_t up = (p.low >> 63) & (((p.low << 1) != 0 ? 1u : 0u) | (p.high & 1));
+  if ((p.high += up) == 0) {
+    p.high = SignBitMask;
+    ++exponent;
+  }
+  return {p.high, exponent, negative};
+}
 
 // The cold ends of the four operations: NaN, infinite, zero, huge and tiny
 // operands and results. Faults are raised here.
