@@ -127,11 +127,13 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
       EXPECT_EQ(label->text().toStdString(), c.caption);
       EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
       EXPECT_EQ(label->font().pixelSize(), 12);
-      EXPECT_EQ(label->font().families(), (QStringList{"ＭＳ ゴシック", "IPAGothic"}));
+      EXPECT_EQ(label->font().families(), (QStringList{"IPAGothic"}));  // for ＭＳ ゴシック
+      EXPECT_EQ(label->font().styleHint(), QFont::Monospace);
     } else {
       EXPECT_EQ(static_cast<TEdit *>(c.control)->Text(), "");
       EXPECT_EQ(w->font().pixelSize(), 12);
-      EXPECT_EQ(w->font().families(), (QStringList{"ＭＳ Ｐゴシック", "IPAGothic"}));
+      EXPECT_EQ(w->font().families(), (QStringList{"IPAGothic"}));  // for ＭＳ Ｐゴシック
+      EXPECT_EQ(w->font().styleHint(), QFont::SansSerif);
     }
   }
 

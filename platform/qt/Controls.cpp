@@ -55,7 +55,9 @@ QString InstalledFamily(const TFontDesc &desc) {
 QFont MakeFont(const TFontDesc &desc, const QFont &base) {
   QFont font = base;
   if (desc.Name != nullptr) {
-    font.setFamilies({ToQt(desc.Name), FallbackFamily(desc)});
+    // The one family that is there: Qt would look for a missing first
+    // family again for every new font, a few milliseconds in all.
+    font.setFamilies({InstalledFamily(desc)});
     font.setStyleHint(FixedPitch(desc) ? QFont::Monospace : QFont::SansSerif);
   }
   if (desc.Height < 0)

@@ -49,9 +49,9 @@ void FireClick(Control *control) {
   if (control->OnClick) RunGuarded(control, [control] { control->OnClick(control); });
 }
 
-// The font of a description: its family, then the Japanese family that
-// stands in for it (IPAGothic, for either pitch: one font file), at the
-// height given (base's when 0).
+// The font of a description: its family when installed, else the Japanese
+// family that stands in for it (IPAGothic, for either pitch: one font
+// file), at the height given (base's when 0).
 QFont MakeFont(const TFontDesc &desc, const QFont &base);
 // The one family to use for desc.Name: itself when installed, else the
 // stand-in.
