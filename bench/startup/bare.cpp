@@ -3,15 +3,25 @@
 // the same Japanese terms-of-use prompt (Yes/No, warning icon, No the
 // default) and, after Yes, a window of ten numbered rows, each an expression
 // edit and a read-only answer edit. Like porome's prompt, its buttons answer
-// their Y and N keys at once. No argument is used.
+// their Y and N keys at once.
+//
+// With the argument "full" the window also has what porome's has besides
+// its rows: the menu bar (表示, オプション → 三角関数), the button and the check
+// box, and the fonts of porome's window (16-pixel edits, 12-pixel labels and
+// menus, a 13-pixel check box).
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <cstring>
 
 namespace {
 
@@ -47,6 +57,13 @@ protected:
   }
 };
 
+QFont Gothic(int pixels) {
+  QFont font;
+  font.setFamilies({QStringLiteral("IPAGothic")});
+  font.setPixelSize(pixels);
+  return font;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -59,16 +76,40 @@ int main(int argc, char **argv) {
     prompt.exec();
     if (prompt.clickedButton() != yes) return 0;
   }
+  const bool full = argc > 1 && std::strcmp(argv[1], "full") == 0;
   QWidget window;
   window.setWindowTitle(caption);
-  auto *grid = new QGridLayout(&window);
+  auto *column = new QVBoxLayout(&window);
+  if (full) {
+    window.setFont(Gothic(12));
+    auto *bar = new QMenuBar(&window);
+    bar->addMenu(QStringLiteral("表示"))->addAction(QStringLiteral("変換ボックス"))->setCheckable(true);
+    QMenu *angles = bar->addMenu(QStringLiteral("オプション"))->addMenu(QStringLiteral("三角関数"));
+    angles->addAction(QStringLiteral("ラジアン(0-2π)"))->setCheckable(true);
+    angles->addAction(QStringLiteral("角度( 0-360 )"))->setCheckable(true);
+    column->setMenuBar(bar);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QPushButton(QStringLiteral("再計算")));
+    auto *hex = new QCheckBox(QStringLiteral("１６進表示"));
+    hex->setFont(Gothic(13));
+    top->addWidget(hex);
+    column->addLayout(top);
+  }
+  auto *grid = new QGridLayout;
+  column->addLayout(grid);
   for (int row = 0; row < 10; ++row) {
-    grid->addWidget(new QLabel(QString::number(row + 1)), row, 0);
+    auto *number = new QLabel(QString::number(row + 1));
     auto *expression = new QLineEdit;
     expression->setMaxLength(30);
-    grid->addWidget(expression, row, 1);
     auto *answer = new QLineEdit;
     answer->setReadOnly(true);
+    if (full) {
+      number->setFont(Gothic(12));
+      expression->setFont(Gothic(16));
+      answer->setFont(Gothic(16));
+    }
+    grid->addWidget(number, row, 0);
+    grid->addWidget(expression, row, 1);
     grid->addWidget(answer, row, 2);
   }
   window.show();

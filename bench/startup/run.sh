@@ -5,6 +5,8 @@
 #   - time from starting the program to its terms-of-use prompt being mapped;
 #   - time from the Y key at the prompt to the history window being mapped;
 #   - peak memory up to the prompt, and with the window shown.
+# The bare program is also run with its "full" window, which has porome's
+# menu bar, button, check box and fonts as well, for comparison (no target).
 #
 #   bench/startup/run.sh [REPETITIONS] [PROGRAM] [BARE]
 #
@@ -56,12 +58,13 @@ sleep 0.2
 
 # Each repetition: both programs to their prompt, then both with Y sent to
 # the prompt (time from the key to the window, peak with the window).
-: >"$work/bare"; : >"$work/porome"; : >"$work/bare-y"; : >"$work/porome-y"
+: >"$work/bare"; : >"$work/porome"; : >"$work/bare-y"; : >"$work/porome-y"; : >"$work/full-y"
 for _ in $(seq "$reps"); do
   "$work/mapwait" "$bare" 2>/dev/null >>"$work/bare"
   "$work/mapwait" "$program" 2>/dev/null >>"$work/porome"
   "$work/mapwait" -k y "$bare" 2>/dev/null >>"$work/bare-y"
   "$work/mapwait" -k y "$program" 2>/dev/null >>"$work/porome-y"
+  "$work/mapwait" -k y "$bare" full 2>/dev/null >>"$work/full-y"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -69,15 +72,17 @@ bt=$(cut -d' ' -f1 "$work/bare" | median);     pt=$(cut -d' ' -f1 "$work/porome"
 bm=$(cut -d' ' -f2 "$work/bare" | median);     pm=$(cut -d' ' -f2 "$work/porome" | median)
 by=$(cut -d' ' -f3 "$work/bare-y" | median);   py=$(cut -d' ' -f3 "$work/porome-y" | median)
 bw=$(cut -d' ' -f2 "$work/bare-y" | median);   pw=$(cut -d' ' -f2 "$work/porome-y" | median)
+fy=$(cut -d' ' -f3 "$work/full-y" | median);   fw=$(cut -d' ' -f2 "$work/full-y" | median)
 
 awk -v reps="$reps" -v bt="$bt" -v pt="$pt" -v bm="$bm" -v pm="$pm" -v by="$by" -v py="$py" \
-    -v bw="$bw" -v pw="$pw" 'BEGIN {
+    -v bw="$bw" -v pw="$pw" -v fy="$fy" -v fw="$fw" 'BEGIN {
   printf "start-up, median of %d runs under Xvfb\n", reps
   printf "  %-34s %9s %9s %7s\n", "", "bare Qt", "porome", "ratio"
   printf "  %-34s %9.1f %9.1f %7.2f\n", "start to prompt mapped (ms)", bt, pt, pt / bt
   printf "  %-34s %9.1f %9.1f %7.2f\n", "Y at the prompt to window (ms)", by, py, py / by
   printf "  %-34s %9.1f %9.1f\n", "peak memory up to the prompt (MiB)", bm / 1024, pm / 1024
   printf "  %-34s %9.1f %9.1f\n", "peak memory with the window (MiB)", bw / 1024, pw / 1024
+  printf "  bare Qt with porome'"'"'s full window: Y to window %.1f ms (porome %.2f times), peak %.1f MiB\n", fy, py / fy, fw / 1024
   verdict = "met"; if (pt / bt > 1.10) verdict = "MISSED"
   printf "prompt: %.2f times the bare program (target <= 1.10): %s\n", pt / bt, verdict
   verdict = "met"; if (py > 40 || py / by > 1.20) verdict = "MISSED"
