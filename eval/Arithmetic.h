@@ -74,8 +74,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // The NaN of an operation with NaN operands, as the reference unit gives
 // it: a NaN operand itself, quiet; of two, the one with the larger
 // significand once both are quiet, and when both are equal the positive one
-// if there is one.
-// So (+NaN) + (-NaN) is +NaN whatever the order.
+// if there is one: (+NaN) + (-NaN) is +NaN whatever the order.
 constexpr double PropagateNan(double a, double b) {
   if (!IsNan(b)) return std::bit_cast<double>(Bits(a) | QuietBit);
   if (!IsNan(a)) return std::bit_cast<double>(Bits(b) | QuietBit);
@@ -106,17 +105,22 @@ struct Wide {
   std::uint64_t high, low;
 };
 
+// a * b from four 32-bit products.
+inline Wide MultiplyWidePortably(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t al = a & 0xFFFFFFFF, ah = a >> 32, bl = b & 0xFFFFFFFF, bh = b >> 32;
+  const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
+  const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFF) + (hl & 0xFFFFFFFF);
+  return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFF)};
+}
+
 // The native 128-bit product where the compiler has one (a short chain of
-// latency in the repeated squaring of "^"), else four 32-bit products.
+// latency in the repeated squaring of "^"), else the portable one.
 inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
   const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
   return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 #else
-  const std::uint64_t al = a & 0xFFFFFFFF, ah = a >> 32, bl = b & 0xFFFFFFFF, bh = b >> 32;
-  const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
-  const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFF) + (hl & 0xFFFFFFFF);
-  return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFF)};
+  return MultiplyWidePortably(a, b);
 #endif
 }
 

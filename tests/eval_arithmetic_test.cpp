@@ -246,6 +246,20 @@ TEST(EvalArithmetic, OperatorsAgreeWithTheExtendedUnitNextToMidpoints) {
   EXPECT_GT(ExpectAgreement(OpDivide, QuotientsNearMidpoints(200000)), 5000);
 }
 
+// The 128-bit product of the compilers without a native one.
+TEST(EvalArithmetic, PortableWideProductIsExact) {
+  std::mt19937_64 random(41);
+  int wrong = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t a = i < 4 ? ~UINT64_C(0) >> i : random(), b = i < 4 ? ~UINT64_C(0) : random();
+    const Eval1::Wide p = Eval1::MultiplyWidePortably(a, b);
+    const unsigned __int128 exact = static_cast<unsigned __int128>(a) * b;
+    if ((p.high != static_cast<std::uint64_t>(exact >> 64) || p.low != static_cast<std::uint64_t>(exact)) && ++wrong <= 10)
+      ADD_FAILURE() << std::hex << a << " * " << b;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // The factorial runs through the same product: every n up to 171.
 TEST(EvalArithmetic, FactorialAgreesWithTheExtendedUnit) {
   for (int n = 0; n <= 171; ++n) {
@@ -311,17 +325,19 @@ __float128 ToQuad(const Eval1::Extended &x) {
   return x.negative ? -v : v;
 }
 
+__float128 Quad(double x) { return x; }
+
 // Whether v (113 bits) lies within 2^-98 (relative) of a midpoint of the
 // 64-bit significands, or rounds to the given value.
 bool RoundsTo(__float128 v, const Eval1::Extended &rounded) {
   int exponent;
   const __float128 m = frexpq(fabsq(v), &exponent);  // [0.5, 1)
-  const __float128 scaled = m * 0x1p64Q;             // units of the 64-bit significand
-  const __float128 nearest = floorq(scaled + 0.5Q);
-  const __float128 distance = fabsq(scaled - floorq(scaled) - 0.5Q);  // from the midpoint
-  if (distance < 0x1p-34Q) return true;
-  const auto significand = static_cast<std::uint64_t>(nearest == 0x1p64Q ? 0x1p63Q : nearest);
-  const int e = nearest == 0x1p64Q ? exponent + 1 - 64 : exponent - 64;
+  const __float128 scaled = m * Quad(0x1p64);  // units of the 64-bit significand
+  const __float128 nearest = floorq(scaled + Quad(0.5));
+  const __float128 distance = fabsq(scaled - floorq(scaled) - Quad(0.5));  // from the midpoint
+  if (distance < Quad(0x1p-34)) return true;
+  const auto significand = static_cast<std::uint64_t>(nearest == Quad(0x1p64) ? Quad(0x1p63) : nearest);
+  const int e = nearest == Quad(0x1p64) ? exponent + 1 - 64 : exponent - 64;
   return rounded.significand == significand && rounded.exponent == e && rounded.negative == (v < 0);
 }
 
