@@ -135,8 +135,10 @@ void TForm::Show() {
       if (TControl *c = impl_->FirstTabControl()) c->SetFocus();
     }
   }
-  if (impl_->toolWindow && !w->isVisible()) SkipTaskbar(w);
+  const bool skipTaskbar = impl_->toolWindow && !w->isVisible();
+  if (skipTaskbar) SkipTaskbar(w);
   w->show();
+  if (skipTaskbar) SkipTaskbar(w);
   w->raise();
   w->activateWindow();
 }

@@ -6,6 +6,9 @@
 class QWidget;
 
 // Asks the window manager to give the top-level window no task-bar entry of
-// its own (_NET_WM_STATE_SKIP_TASKBAR). Call while the window is hidden,
-// before each show: window managers drop the state of a hidden window.
+// its own (_NET_WM_STATE_SKIP_TASKBAR). Call it right before each show (it
+// sets the window's property) and right after it (it asks the window
+// manager, together with staying on top when the window does): a window
+// manager drops the states of a window that it lets go of when it is
+// hidden, and may do so after the window is shown again.
 void SkipTaskbar(QWidget *window);

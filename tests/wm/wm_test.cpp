@@ -236,12 +236,16 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   if (x.WindowManagerRunning())  // a fixed size: the window manager offers no maximise
     EXPECT_FALSE(x.Has(Id(w), "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
 
-  // Hidden and shown again: still without a task-bar entry.
+  // Hidden and shown again at once: still without a task-bar entry, and on
+  // top.
   TQtAccess::Action(hist->iChangBox)->trigger();
   ASSERT_TRUE(Eventually([&] { return !x.Viewable(Id(w)); }));
   TQtAccess::Action(hist->iChangBox)->trigger();
   ASSERT_TRUE(Eventually([&] { return x.Viewable(Id(w)) && Managed(w); }));
-  EXPECT_TRUE(x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_TRUE(Eventually([&] {
+    return x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR") &&
+           x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE");
+  }));
 
   bool checked = false;
   QTimer poll;
