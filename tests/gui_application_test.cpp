@@ -218,9 +218,10 @@ TEST(ApplicationTest, MnemonicsAnswerAtOnce) {
       auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       poll.stop();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(box));
       QTest::keyClick(box, c.key, c.modifiers);
       answeredOnTheKey = box->clickedButton() != nullptr && !box->isVisible();
-      if (!answeredOnTheKey) QTest::keyClick(box, Qt::Key_Escape);
+      if (!answeredOnTheKey) box->buttons().front()->click();
     });
     poll.start(5);
     const int result = Application->MessageBox("text", "caption", c.flags);

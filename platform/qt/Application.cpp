@@ -138,7 +138,7 @@ protected:
       event->accept();
       return;
     }
-    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
       for (QAbstractButton *button : buttons()) {
         const QKeySequence mnemonic = button->shortcut();
         if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key() && button->isEnabled()) {
