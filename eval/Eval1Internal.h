@@ -1,4 +1,4 @@
-// The evaluator's inner routines, for its own tests: lexical scanning,
+// The evaluator's inner routines that its own tests call: lexical scanning,
 // number conversion, operator matching, the operators and the pi remainder.
 #pragma once
 
@@ -17,14 +17,6 @@ constexpr std::uint16_t OpMultiply = 0x0901;
 constexpr std::uint16_t OpDivide = 0x0902;
 constexpr std::uint16_t OpPower = 0x0801;
 constexpr std::uint16_t OpFactorial = 0x0701;
-
-struct OperatorEntry {
-  const char *text;
-  std::uint16_t code;
-};
-
-extern const char *const DelimiterTable[];
-extern const OperatorEntry OperatorTable[];
 
 void SkipSpaces(const char *text, int &cursor);
 void ScanNumber(char *token, const char *text, int &cursor);
