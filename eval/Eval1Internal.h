@@ -1,10 +1,31 @@
 // The evaluator's inner routines that its own tests call: lexical scanning,
-// number conversion, operator matching, the operators and the pi remainder.
+// number conversion, operator matching, the operators and the pi remainder,
+// and the default context that the functions of Eval1.h work on.
 #pragma once
 
 #include <cstdint>
 
+#include "eval/MathFunctions.h"
+
 namespace Eval1 {
+
+// Reads a stored row result: 1 for an index outside 0 to 9, else copies the
+// slot and returns 0.
+using StoredResultReader = int (*)(double &value, int index);
+
+// What an evaluation reads besides its text: the angle mode (0 degrees,
+// anything else radians) and the two callbacks.
+struct EvalContext {
+  int radianMode;
+  StoredResultReader readStoredResult;  // never null
+  MathErrorReporter reportMathError;    // null: reports are dropped
+};
+
+// The default context, with which EvalExpression evaluates: RadianMode and
+// the callbacks that SetStoredResultReader and SetMathErrorReporter
+// installed (ten slots of 0 when none was).
+EvalContext DefaultContext();
+void SetDefaultContext(const EvalContext &context);
 
 // A number token holds at most 299 characters and its NUL.
 constexpr int TokenSize = 300;
@@ -22,7 +43,7 @@ void SkipSpaces(const char *text, int &cursor);
 void ScanNumber(char *token, const char *text, int &cursor);
 int ConvertNumber(double &value, const char *token);
 int MatchOperator(std::uint16_t &code, const char *text, int &cursor);
-double ApplyOperator(std::uint16_t code, double left, double right);
+double ApplyOperator(std::uint16_t code, double left, double right, MathErrorReporter report);
 double PiRemainder(double v);
 bool IsPiMultiple(double v);  // PiRemainder(v) == 0
 

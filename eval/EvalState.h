@@ -1,11 +1,13 @@
 // What the evaluator's files share and nothing outside them sees: the
-// routines that one file calls in another, and the small look-up types of
-// the scanners.
+// scanners' look-up types, the blanks and operators that the grammar reads,
+// the state of one evaluation, and the routines that one file calls in
+// another.
 #pragma once
 
 #include <climits>
 #include <cstdint>
 
+#include "eval/Arithmetic.h"
 #include "eval/Eval1Internal.h"
 
 namespace Eval1 {
@@ -107,33 +109,56 @@ inline int MatchPostfix(std::uint16_t &code, const char *text, int &cursor) {
   return 1;
 }
 
+// ---------------------------------------------------------------------------
+// The state of one evaluation
+// ---------------------------------------------------------------------------
+
 // Nesting deeper than this (parentheses, function arguments, "@m" operands)
 // fails instead of exhausting the stack; a 30-character row reaches 30.
 // Counted where the grammar recurses: at "(" and at "@m". The deepest
 // accepted text needs well under 256 KiB of stack with any compiler and
 // optimisation (about 0.5 KiB a level optimised, under 1 KiB without).
 constexpr int MaxNesting = 200;
-extern thread_local int Nesting;
 
-struct NestingLevel {
-  NestingLevel() { ++Nesting; }
-  ~NestingLevel() { --Nesting; }
-  NestingLevel(const NestingLevel &) = delete;
-  NestingLevel &operator=(const NestingLevel &) = delete;
+// Every routine of the grammar receives it, as Lua's parser passes its
+// LexState: the text and the cursor, the depth of nesting, the context the
+// evaluation reads (fixed for its whole run), and the floating-point state
+// it puts in place and gives back at its end, also when a fault leaves it.
+// An evaluation started inside another (from a report) has its own.
+struct EvalState {
+  EvalState(const char *text, const EvalContext &context) : text(text), context(context) {}
+  EvalState(const EvalState &) = delete;
+  EvalState &operator=(const EvalState &) = delete;
+
+  const char *const text;
+  int cursor = 0;
+  int nesting = 0;
+  const EvalContext context;
+  const FloatingPointScope floatingPoint;
 };
 
-extern int (*StoredResultReader)(double &value, int index);
-int ReadNoStoredResult(double &value, int index);
+// One level deeper for its lifetime.
+struct NestingLevel {
+  explicit NestingLevel(EvalState &s) : s(s) { ++s.nesting; }
+  ~NestingLevel() { --s.nesting; }
+  NestingLevel(const NestingLevel &) = delete;
+  NestingLevel &operator=(const NestingLevel &) = delete;
+  EvalState &s;
+};
+
+// ---------------------------------------------------------------------------
+// The routines that one file calls in another
+// ---------------------------------------------------------------------------
 
 // Scan.cpp
 int ReadNumber(double &value, const char *text, int &cursor);
 
 // Grammar.cpp
-int EvalPrimary(double &value, const char *text, int &cursor);
-int EvalArgument(double &value, const char *text, int &cursor);
-int EvalWhole(double &value, const char *text);
+int EvalPrimary(double &value, EvalState &s);
+int EvalArgument(double &value, EvalState &s);
+int EvalWhole(double &value, EvalState &s);
 
 // Names.cpp
-int EvalNamed(double &value, const char *text, int &cursor);
+int EvalNamed(double &value, EvalState &s);
 
 }  // namespace Eval1

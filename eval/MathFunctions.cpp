@@ -7,12 +7,9 @@
 #include <cstring>
 
 #include "eval/Arithmetic.h"
-#include "eval/Eval1.h"
 
 namespace Eval1 {
 namespace {
-
-void (*MathErrorReporter)(const char *report) = nullptr;
 
 struct KindWord {
   MathErrorKind kind;
@@ -53,25 +50,25 @@ bool IsZeroOrSubnormal(double x) { return BiasedExponent(x) == 0; }
 // Outcome shared by sin, cos and tan outside the meaningful range.
 bool LosesPrecision(double x) { return !(std::fabs(x) < 0x1p53); }
 
-double LogOutsideRange(const char *name, double x, bool &handled) {
+double LogOutsideRange(const char *name, double x, bool &handled, MathErrorReporter report) {
   handled = true;
   if (IsTinyOrZero(x)) {
-    ReportMathError(name, MathErrorKind::Sing);
+    ReportMathError(report, name, MathErrorKind::Sing);
     return -Infinity;
   }
   if (IsNan(x)) {
     if (SignBit(x)) {
-      ReportMathError(name, MathErrorKind::Domain);
+      ReportMathError(report, name, MathErrorKind::Domain);
       return NegativeNan;
     }
     return x;
   }
   if (SignBit(x)) {
-    ReportMathError(name, MathErrorKind::Domain);
+    ReportMathError(report, name, MathErrorKind::Domain);
     return NegativeNan;
   }
   if (IsInfinite(x)) {
-    ReportMathError(name, MathErrorKind::Overflow);
+    ReportMathError(report, name, MathErrorKind::Overflow);
     return Infinity;
   }
   handled = false;
@@ -317,16 +314,16 @@ constexpr int PowLimitTop = 9;
 
 // Step 8 of pow: e^(y ln x) for x > 0, negated on request. t = y ln x with
 // a 64-bit significand, as the product of y and the 64-bit logarithm.
-double PowByLogarithm(double x, double y, bool negate) {
+double PowByLogarithm(double x, double y, bool negate, MathErrorReporter report) {
   const Extended t = ExtendedProduct(ToExtended(y), Log64(x));
   const int top = t.exponent + 63;
   const bool beyond = t.significand != 0 && (top > PowLimitTop || (top == PowLimitTop && t.significand >= PowLimitSignificand));
   if (beyond && !t.negative) {
-    ReportMathError("pow", MathErrorKind::Overflow);
+    ReportMathError(report, "pow", MathErrorKind::Overflow);
     return Infinity;
   }
   if (beyond) {
-    ReportMathError("pow", MathErrorKind::Underflow);
+    ReportMathError(report, "pow", MathErrorKind::Underflow);
     return 0.0;
   }
   Extended r = Exp64(t);
@@ -354,20 +351,20 @@ Extended Exp64(const Extended &t) {
   return ExtendedSum(p.hi, p.lo, scale);
 }
 
-void ReportMathError(const char *name, MathErrorKind kind) {
+void ReportMathError(MathErrorReporter report, const char *name, MathErrorKind kind) {
   for (const KindWord *row = KindWords; row->word != nullptr; ++row) {
     if (row->kind != kind) continue;
-    if (!row->shown || MathErrorReporter == nullptr) return;
-    char report[64];
+    if (!row->shown || report == nullptr) return;
+    char text[64];
     const std::size_t nameLength = std::strlen(name);
     const std::size_t wordLength = std::strlen(row->word);
-    if (nameLength + wordLength + 9 > sizeof report) return;
-    char *p = report;
+    if (nameLength + wordLength + 9 > sizeof text) return;
+    char *p = text;
     std::memcpy(p, name, nameLength), p += nameLength;
     std::memcpy(p, ": ", 2), p += 2;
     std::memcpy(p, row->word, wordLength), p += wordLength;
     std::memcpy(p, " error", 7);
-    MathErrorReporter(report);
+    report(text);
     return;
   }
 }
@@ -377,9 +374,9 @@ namespace {
 // sin, cos and tan have no meaningful value from 2^53 on, nor for an
 // infinite or NaN argument: a silent TLOSS and a NaN.
 template <class Fn>
-double Trigonometric(const char *name, double x, Fn fn) {
+double Trigonometric(const char *name, double x, Fn fn, MathErrorReporter report) {
   if (LosesPrecision(x)) {
-    ReportMathError(name, MathErrorKind::TLoss);
+    ReportMathError(report, name, MathErrorKind::TLoss);
     return PositiveNan;
   }
   return fn(x);
@@ -387,13 +384,19 @@ double Trigonometric(const char *name, double x, Fn fn) {
 
 }  // namespace
 
-double MathSin(double x) { return Trigonometric("sin", x, [](double v) { return std::sin(v); }); }
-double MathCos(double x) { return Trigonometric("cos", x, [](double v) { return std::cos(v); }); }
-double MathTan(double x) { return Trigonometric("tan", x, [](double v) { return std::tan(v); }); }
+double MathSin(double x, MathErrorReporter report) {
+  return Trigonometric("sin", x, [](double v) { return std::sin(v); }, report);
+}
+double MathCos(double x, MathErrorReporter report) {
+  return Trigonometric("cos", x, [](double v) { return std::cos(v); }, report);
+}
+double MathTan(double x, MathErrorReporter report) {
+  return Trigonometric("tan", x, [](double v) { return std::tan(v); }, report);
+}
 
-double MathAsin(double x) {
+double MathAsin(double x, MathErrorReporter report) {
   if (!(std::fabs(x) <= 1.0)) {
-    ReportMathError("asin", MathErrorKind::Domain);
+    ReportMathError(report, "asin", MathErrorKind::Domain);
     return PositiveNan;
   }
   if (x == 1.0) return StoredHalfPi;
@@ -402,9 +405,9 @@ double MathAsin(double x) {
   return std::asin(x);
 }
 
-double MathAcos(double x) {
+double MathAcos(double x, MathErrorReporter report) {
   if (!(std::fabs(x) <= 1.0)) {
-    ReportMathError("acos", MathErrorKind::Domain);
+    ReportMathError(report, "acos", MathErrorKind::Domain);
     return PositiveNan;
   }
   if (x == 1.0) return 0.0;
@@ -421,67 +424,63 @@ double MathAtan(double x) {
   return std::atan(x);
 }
 
-double MathLog10(double x) {
+double MathLog10(double x, MathErrorReporter report) {
   bool handled;
-  const double special = LogOutsideRange("log10", x, handled);
+  const double special = LogOutsideRange("log10", x, handled, report);
   if (handled) return special;
   return std::log10(x);
 }
 
-double MathLog(double x) {
+double MathLog(double x, MathErrorReporter report) {
   bool handled;
-  const double special = LogOutsideRange("log", x, handled);
+  const double special = LogOutsideRange("log", x, handled, report);
   if (handled) return special;
   return std::log(x);
 }
 
 // x^y, the eight steps in their order.
-double MathPow(double x, double y) {
+double MathPow(double x, double y, MathErrorReporter report) {
   if (IsZeroOrSubnormal(x)) {  // 1: zero base
     if (SignBit(y)) {
-      ReportMathError("pow", MathErrorKind::Domain);
+      ReportMathError(report, "pow", MathErrorKind::Domain);
       return Infinity;
     }
     if (!IsNan(y) && Bits(y) >= TinyBits) return 0.0;  // positive, 2^-1026 or more
-    ReportMathError("pow", MathErrorKind::Domain);
+    ReportMathError(report, "pow", MathErrorKind::Domain);
     return 1.0;
   }
   if (BiasedExponent(x) == 0x7FF) {  // 2: infinite or NaN base
     if (SignBit(y)) {
-      ReportMathError("pow", MathErrorKind::Underflow);
+      ReportMathError(report, "pow", MathErrorKind::Underflow);
       return 0.0;
     }
-    ReportMathError("pow", MathErrorKind::Overflow);
+    ReportMathError(report, "pow", MathErrorKind::Overflow);
     return Infinity;
   }
   if (IsZeroOrSubnormal(y)) return 1.0;  // 3: zero exponent
   if (BiasedExponent(y) == 0x7FF) {      // 4: infinite or NaN exponent
-    ReportMathError("pow", MathErrorKind::Overflow);
+    ReportMathError(report, "pow", MathErrorKind::Overflow);
     return Infinity;
   }
   if (y != std::trunc(y)) {  // 5: fractional exponent
     if (x < 0.0) {
-      ReportMathError("pow", MathErrorKind::Domain);
+      ReportMathError(report, "pow", MathErrorKind::Domain);
       return NegativeNan;
     }
-    return PowByLogarithm(x, y, false);
+    return PowByLogarithm(x, y, false, report);
   }
   double result;
   if (PowBySquaring(x, y, result)) return result;  // 6
   bool negate = false;                              // 7: other integers
   if (x < 0.0) {
     if (!(std::fabs(y) < 0x1p63)) {
-      ReportMathError("pow", MathErrorKind::Domain);
+      ReportMathError(report, "pow", MathErrorKind::Domain);
       return NegativeNan;
     }
     negate = std::fmod(y, 2.0) != 0.0;
     x = -x;
   }
-  return PowByLogarithm(x, y, negate);  // 8
+  return PowByLogarithm(x, y, negate, report);  // 8
 }
 
 }  // namespace Eval1
-
-void SetMathErrorReporter(void (*reporter)(const char *report)) {
-  Eval1::MathErrorReporter = reporter;
-}

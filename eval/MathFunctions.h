@@ -11,19 +11,24 @@ namespace Eval1 {
 // are reported; UNDERFLOW and TLOSS pass silently.
 enum class MathErrorKind { Domain, Sing, Overflow, Underflow, TLoss };
 
-// Hands "name: WORD error" to the installed reporter for the reported kinds
-// and does nothing for the others. Uses no heap.
-void ReportMathError(const char *name, MathErrorKind kind);
+// Receives each shown report, for example "log10: SING error"; the
+// evaluation goes on when it returns. Null drops the reports.
+using MathErrorReporter = void (*)(const char *report);
 
-double MathSin(double x);
-double MathCos(double x);
-double MathTan(double x);
-double MathAsin(double x);
-double MathAcos(double x);
+// Hands "name: WORD error" to report for the reported kinds and does
+// nothing for the others. Uses no heap.
+void ReportMathError(MathErrorReporter report, const char *name, MathErrorKind kind);
+
+// Each function that can meet a condition hands its reports to report.
+double MathSin(double x, MathErrorReporter report);
+double MathCos(double x, MathErrorReporter report);
+double MathTan(double x, MathErrorReporter report);
+double MathAsin(double x, MathErrorReporter report);
+double MathAcos(double x, MathErrorReporter report);
 double MathAtan(double x);
-double MathLog10(double x);
-double MathLog(double x);
-double MathPow(double x, double y);
+double MathLog10(double x, MathErrorReporter report);
+double MathLog(double x, MathErrorReporter report);
+double MathPow(double x, double y, MathErrorReporter report);
 
 // The logarithm and exponential of pow's last step, e^(y ln x), rounded to
 // a 64-bit significand: correctly, unless the exact value lies within 2^-98

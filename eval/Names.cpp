@@ -7,21 +7,11 @@
 #include <initializer_list>
 
 #include "eval/Arithmetic.h"
-#include "eval/Eval1.h"
 #include "eval/Eval1Internal.h"
 #include "eval/EvalState.h"
 #include "eval/MathFunctions.h"
 
 namespace Eval1 {
-
-int (*StoredResultReader)(double &value, int index) = ReadNoStoredResult;
-
-// Ten slots of 0, until the history window installs its reader.
-int ReadNoStoredResult(double &value, int index) {
-  if (index < 0 || index > 9) return 1;
-  value = 0.0;
-  return 0;
-}
 
 namespace {
 
@@ -30,8 +20,8 @@ constexpr double E = std::bit_cast<double>(UINT64_C(0x4005BF0A8B145769));
 constexpr double DegToRad = std::bit_cast<double>(UINT64_C(0x3F91DF46A2529D39));
 constexpr double RadToDeg = std::bit_cast<double>(UINT64_C(0x404CA5DC1A63C1F8));
 
-double ToRadians(double x) { return RadianMode == 0 ? Multiply(x, DegToRad) : x; }
-double FromRadians(double x) { return RadianMode == 0 ? Multiply(x, RadToDeg) : x; }
+double ToRadians(const EvalState &s, double x) { return s.context.radianMode == 0 ? Multiply(x, DegToRad) : x; }
+double FromRadians(const EvalState &s, double x) { return s.context.radianMode == 0 ? Multiply(x, RadToDeg) : x; }
 
 // Zero, below 2^-1026 in magnitude, infinite or NaN (on the bits, so that
 // denormals-are-zero cannot change it).
@@ -44,89 +34,89 @@ bool WithoutRemainder(double v) {
 bool IsOddRightAngle(double x, double twice) { return IsPiMultiple(twice) && !IsPiMultiple(x); }
 
 // memory := "@m" primary
-int EvalMemory(double &value, const char *text, int &cursor) {
-  const NestingLevel nesting;
-  if (Nesting > MaxNesting) return 1;
+int EvalMemory(double &value, EvalState &s) {
+  const NestingLevel nesting(s);
+  if (s.nesting > MaxNesting) return 1;
   double operand;
-  if (EvalPrimary(operand, text, cursor)) return 1;
+  if (EvalPrimary(operand, s)) return 1;
   const auto row = static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncateToInt64(operand)));
   const int index = static_cast<int>(static_cast<std::uint32_t>(row) - 1u);  // wraps, no overflow
-  return StoredResultReader(value, index) == 0 ? 0 : 1;
+  return s.context.readStoredResult(value, index) == 0 ? 0 : 1;
 }
 
 // sin := "sin" argument; exactly 0 at multiples of pi: sin(180) is 0
-int EvalSin(double &value, const char *text, int &cursor) {
+int EvalSin(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  x = ToRadians(x);
-  value = IsPiMultiple(x) ? 0.0 : MathSin(x);
+  if (EvalArgument(x, s)) return 1;
+  x = ToRadians(s, x);
+  value = IsPiMultiple(x) ? 0.0 : MathSin(x, s.context.reportMathError);
   return 0;
 }
 
 // cos := "cos" argument; exactly 0 at odd multiples of pi/2: cos(90) is 0
-int EvalCos(double &value, const char *text, int &cursor) {
+int EvalCos(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  x = ToRadians(x);
+  if (EvalArgument(x, s)) return 1;
+  x = ToRadians(s, x);
   const double twice = Multiply(2.0, x);
-  value = IsOddRightAngle(x, twice) ? 0.0 : MathCos(x);
+  value = IsOddRightAngle(x, twice) ? 0.0 : MathCos(x, s.context.reportMathError);
   return 0;
 }
 
 // tan := "tan" argument; fails at the poles: tan(90)
-int EvalTan(double &value, const char *text, int &cursor) {
+int EvalTan(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  x = ToRadians(x);
+  if (EvalArgument(x, s)) return 1;
+  x = ToRadians(s, x);
   const double twice = Multiply(2.0, x);
   if (IsOddRightAngle(x, twice)) return 1;
-  value = MathTan(x);
+  value = MathTan(x, s.context.reportMathError);
   return 0;
 }
 
 // asin := "asin" argument
-int EvalAsin(double &value, const char *text, int &cursor) {
+int EvalAsin(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  value = FromRadians(MathAsin(x));
+  if (EvalArgument(x, s)) return 1;
+  value = FromRadians(s, MathAsin(x, s.context.reportMathError));
   return 0;
 }
 
 // acos := "acos" argument
-int EvalAcos(double &value, const char *text, int &cursor) {
+int EvalAcos(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  value = FromRadians(MathAcos(x));
+  if (EvalArgument(x, s)) return 1;
+  value = FromRadians(s, MathAcos(x, s.context.reportMathError));
   return 0;
 }
 
 // atan := "atan" argument
-int EvalAtan(double &value, const char *text, int &cursor) {
+int EvalAtan(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  value = FromRadians(MathAtan(x));
+  if (EvalArgument(x, s)) return 1;
+  value = FromRadians(s, MathAtan(x));
   return 0;
 }
 
 // log := "log" argument (base 10)
-int EvalLog(double &value, const char *text, int &cursor) {
+int EvalLog(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  value = MathLog10(x);
+  if (EvalArgument(x, s)) return 1;
+  value = MathLog10(x, s.context.reportMathError);
   return 0;
 }
 
 // ln := "ln" argument
-int EvalLn(double &value, const char *text, int &cursor) {
+int EvalLn(double &value, EvalState &s) {
   double x;
-  if (EvalArgument(x, text, cursor)) return 1;
-  value = MathLog(x);
+  if (EvalArgument(x, s)) return 1;
+  value = MathLog(x, s.context.reportMathError);
   return 0;
 }
 
 struct NameEntry {
   const char *name;  // compared over its own length, ASCII case folded
-  int (*eval)(double &value, const char *text, int &cursor);  // null: a constant
+  int (*eval)(double &value, EvalState &s);  // null: a constant
   double constant;
 };
 
@@ -191,19 +181,19 @@ bool IsPiMultiple(double v) {
 }
 
 // named := name [ what the name takes ]; 0 with the cursor unmoved otherwise
-int EvalNamed(double &value, const char *text, int &cursor) {
+int EvalNamed(double &value, EvalState &s) {
   // The blanks in front are skipped already: only EvalPrimary calls this.
-  const int first = NameStarts[text[cursor]];
+  const int first = NameStarts[s.text[s.cursor]];
   for (const NameEntry *entry = NameTable + (first == 0 ? 0 : first - 1); first != 0 && entry->name != nullptr;
        ++entry) {
-    const int length = MatchName(text + cursor, entry->name);
+    const int length = MatchName(s.text + s.cursor, entry->name);
     if (length == 0) continue;
-    cursor += length;
+    s.cursor += length;
     if (entry->eval == nullptr) {
       value = entry->constant;
       return 0;
     }
-    return entry->eval(value, text, cursor);
+    return entry->eval(value, s);
   }
   value = 0.0;
   return 0;

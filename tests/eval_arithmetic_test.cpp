@@ -44,7 +44,7 @@ std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 Outcome Portable(std::uint16_t code, double a, double b) {
   try {
-    return {Value, Bits(Eval1::ApplyOperator(code, a, b))};
+    return {Value, Bits(Eval1::ApplyOperator(code, a, b, nullptr))};
   } catch (const EInvalidOp &) {
     return {InvalidOp, 0};
   } catch (const EZeroDivide &) {
@@ -272,9 +272,9 @@ TEST(EvalArithmetic, FactorialAgreesWithTheExtendedUnit) {
       r = stored;
     }
     if (overflow) {
-      EXPECT_THROW(Eval1::ApplyOperator(Eval1::OpFactorial, n, 0), EOverflow);
+      EXPECT_THROW(Eval1::ApplyOperator(Eval1::OpFactorial, n, 0, nullptr), EOverflow);
     } else {
-      EXPECT_EQ(Bits(Eval1::ApplyOperator(Eval1::OpFactorial, n + 0.5, 0)), Bits(static_cast<double>(r)));
+      EXPECT_EQ(Bits(Eval1::ApplyOperator(Eval1::OpFactorial, n + 0.5, 0, nullptr)), Bits(static_cast<double>(r)));
     }
   }
 }
@@ -305,7 +305,7 @@ TEST(EvalArithmetic, PowerBySquaringAgreesWithTheExtendedUnit) {
     Outcome expected{std::isinf(stored) ? Overflow : Value, std::isinf(stored) ? 0 : Bits(stored)};
     Outcome got{Value, 0};
     try {
-      got.bits = Bits(Eval1::MathPow(x, y));
+      got.bits = Bits(Eval1::MathPow(x, y, nullptr));
     } catch (const EOverflow &) {
       got = {Overflow, 0};
     }

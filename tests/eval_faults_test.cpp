@@ -255,7 +255,7 @@ TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
       if (op.code == Eval1::OpDivide && b == 0) continue;
       const double expected = Twice(op.exact);
       if (std::isinf(expected) || std::isnan(expected)) continue;  // the faults are checked above
-      const double got = Eval1::ApplyOperator(op.code, a, b);
+      const double got = Eval1::ApplyOperator(op.code, a, b, nullptr);
       ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
           << std::hexfloat << a << " op " << std::hex << op.code << " " << std::hexfloat << b;
     }
