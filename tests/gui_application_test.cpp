@@ -265,6 +265,9 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
       auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
       ASSERT_NE(label, nullptr);
       EXPECT_FALSE(label->wordWrap());
+      // All of it shown, or reachable by scrolling.
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_GE(label->height(), label->sizeHint().height());
       const QString shown = label->text();
       if (c.keepsItsLines) {
         EXPECT_EQ(shown.toStdString(), c.text);
@@ -285,6 +288,7 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
         const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
         EXPECT_TRUE(b->isVisible());
         EXPECT_TRUE(screen.contains(onScreen));
+        EXPECT_TRUE(box->rect().contains(QRect(b->mapTo(box, QPoint(0, 0)), b->size())));
       }
       QTest::keyClick(box, Qt::Key_Return);
     });

@@ -165,20 +165,28 @@ protected:
     if (label == nullptr || !label->wordWrap()) return;
     fitted_ = true;
     const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
-    const QSize extra = size() - label->size();
+    // What the box needs around its text (icon, margins, buttons), from
+    // the layout with one character in its place (a long text would exceed
+    // what a layout can measure).
     label->setWordWrap(false);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QString text = label->text();
+    label->setText(QStringLiteral("0"));
+    layout()->invalidate();
+    layout()->activate();
+    const QSize extra = layout()->totalSizeHint() - label->sizeHint();
+    label->setText(text);
     if (screen.isValid()) {
       const int limit = std::max(screen.width() * 9 / 10 - extra.width(), 1);
       if (label->sizeHint().width() > limit) label->setText(FitLines(label->text(), label->fontMetrics(), limit));
     }
     label->setMinimumWidth(label->sizeHint().width());
-    int wanted = label->sizeHint().width() + extra.width();
     if (screen.isValid() && label->sizeHint().height() > screen.height() * 9 / 10 - extra.height())
-      wanted = ScrollLabel(label, std::max(screen.height() * 9 / 10 - extra.height(), 1)) + extra.width();
-    setFixedSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    setMinimumSize(0, 0);
+      ScrollLabel(label, std::max(screen.height() * 9 / 10 - extra.height(), 1));
+    layout()->invalidate();
     layout()->activate();
-    setFixedSize(sizeHint().expandedTo(QSize(wanted, 0)));
+    setFixedSize(layout()->totalSizeHint());
     QPoint place = pos();
     if (parentWidget() != nullptr)
       place = parentWidget()->window()->geometry().center() - rect().center();
@@ -192,12 +200,11 @@ protected:
   }
 
 private:
-  // Puts the label into a scroll area of the given height in its place;
-  // returns the area's width.
-  int ScrollLabel(QLabel *label, int height) {
+  // Puts the label into a scroll area of the given height in its place.
+  void ScrollLabel(QLabel *label, int height) {
     auto *grid = qobject_cast<QGridLayout *>(layout());
     const int index = grid != nullptr ? grid->indexOf(label) : -1;
-    if (index < 0) return label->sizeHint().width();
+    if (index < 0) return;
     int row, column, rows, columns;
     grid->getItemPosition(index, &row, &column, &rows, &columns);
     grid->removeWidget(label);
@@ -205,10 +212,12 @@ private:
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(label);
+    label->resize(label->sizeHint());
     const int width = label->sizeHint().width() + area->verticalScrollBar()->sizeHint().width();
     area->setFixedSize(width, height);
     grid->addWidget(area, row, column, rows, columns);
-    return width;
+    label->show();  // the box is shown already: its new children are not
+    area->show();
   }
 
   bool dismissable_ = true;
