@@ -217,7 +217,8 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
 
 // The conversion box asks for a title bar without buttons, is a utility
 // window transient for the history window, stays on top and has no task-bar
-// entry; the Yes/No box asks for no close button.
+// entry; the Yes/No box asks for no close button and stays open on a close
+// request.
 TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   ShowBox();
   const uint32_t kFunctions = 1, kMinimize = 1 << 3, kMaximize = 1 << 4, kClose = 1 << 5;
@@ -260,6 +261,14 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
       EXPECT_TRUE(hints[0] & kFunctions);
       EXPECT_FALSE(hints[1] & kClose) << hints[1];
     }
+    // A close request, and Alt+F4 where a window manager turns it into one,
+    // leave it open.
+    EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
+    x.Send(Id(message), "WM_PROTOCOLS", {x.Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}, false);
+    if (x.WindowManagerRunning()) EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0);
+    QTest::qWait(300);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->clickedButton(), nullptr);
     QTest::keyClick(message, Qt::Key_N);
   });
   poll.start(5);
