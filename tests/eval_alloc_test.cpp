@@ -9,6 +9,7 @@
 #include <string>
 
 #include "eval/Eval1.h"
+#include "tests/eval_guard.h"
 
 // With the GNU C library the C allocator is counted too: its functions are
 // replaced here and reach the library's own through their __libc_ names.
@@ -98,6 +99,7 @@ TEST(EvalAllocation, EvaluationUsesNoHeap) {
       "sin 30",        "tan(90)",                 deep,       longNumber,
       "123.456e-7",    "1.7976931348623157e308*0.5",
   };
+  const EvalGuard guard;
   SetStoredResultReader(ReadSlot);
   SetMathErrorReporter(CountReport);
   for (int mode = 0; mode < 2; ++mode) {
@@ -112,9 +114,6 @@ TEST(EvalAllocation, EvaluationUsesNoHeap) {
       EXPECT_EQ(Allocations, 0);
     }
   }
-  SetRadianMode(0);
-  SetStoredResultReader(nullptr);
-  SetMathErrorReporter(nullptr);
   EXPECT_GT(ReportCount, 0);
 }
 

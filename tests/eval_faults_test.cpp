@@ -13,6 +13,7 @@
 #include "eval/Eval1.h"
 #include "eval/Eval1Internal.h"
 #include "platform/Exceptions.h"
+#include "tests/eval_guard.h"
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <xmmintrin.h>
@@ -56,7 +57,7 @@ void ExpectCase(const Case &c) {
   const char *message = nullptr;
   Outcome got = Value;
   try {
-    ASSERT_EQ(EvalExpression(value, c.text), 0);
+    EXPECT_EQ(EvalExpression(value, c.text), 0);
     got = std::isnan(value) ? (std::signbit(value) ? NegativeNan : PositiveNan) : Value;
   } catch (const EInvalidOp &e) {
     got = InvalidOp, message = "不正な浮動小数点数演算命令";
@@ -76,8 +77,8 @@ void ExpectCase(const Case &c) {
   }
   // Whatever happened, the next evaluation starts clean.
   SetRadianMode(0);
-  double next;
-  ASSERT_EQ(EvalExpression(next, "1/2+sin(30)*0"), 0);
+  double next = 0;
+  EXPECT_EQ(EvalExpression(next, "1/2+sin(30)*0"), 0);
   EXPECT_EQ(next, 0.5);
 }
 
@@ -90,11 +91,10 @@ int ReadNegativeZero(double &value, int index) {
 }
 
 void ExpectCases(const Case *cases, std::size_t count) {
+  const EvalGuard guard;
   SetMathErrorReporter(RecordReport);
   SetStoredResultReader(ReadNegativeZero);
   for (std::size_t i = 0; i < count; ++i) ExpectCase(cases[i]);
-  SetStoredResultReader(nullptr);
-  SetMathErrorReporter(nullptr);
 }
 
 const double Inf = HUGE_VAL;
@@ -256,7 +256,7 @@ TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
       const double expected = Twice(op.exact);
       if (std::isinf(expected) || std::isnan(expected)) continue;  // the faults are checked above
       const double got = Eval1::ApplyOperator(op.code, a, b, nullptr);
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
           << std::hexfloat << a << " op " << std::hex << op.code << " " << std::hexfloat << b;
     }
   }
@@ -285,8 +285,8 @@ TEST(EvalFaults, CallersFloatingPointStateDoesNotMatter) {
   const std::uint32_t sse = SseControl();
   std::vector<double> expected;
   for (const char *text : texts) {
-    double v;
-    ASSERT_EQ(EvalExpression(v, text), 0);
+    double v = 0;
+    EXPECT_EQ(EvalExpression(v, text), 0) << text;
     expected.push_back(v);
   }
   struct State {
@@ -312,7 +312,7 @@ TEST(EvalFaults, CallersFloatingPointStateDoesNotMatter) {
       const std::uint32_t sseAfter = SseControl() & ~0x3Fu;
       SetX87Control(x87);
       SetSseControl(sse);
-      ASSERT_EQ(status, 0);
+      EXPECT_EQ(status, 0);
       EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(expected[i]));
       EXPECT_EQ(x87After, s.x87);
       EXPECT_EQ(sseAfter, s.sse & ~0x3Fu);
@@ -447,6 +447,7 @@ TEST(EvalFaults, CallersFloatingPointEnvironmentChangesNothing) {
       {"rounding toward zero", RoundTowardZero}, {"flush-to-zero, denormals-are-zero", FlushToZero},
       {"exceptions unmasked", UnmaskExceptions},
   };
+  const EvalGuard guard;
   SetMathErrorReporter(RecordReport);
   std::vector<Observed> expected;
   ControlState after{};
@@ -472,7 +473,6 @@ TEST(EvalFaults, CallersFloatingPointEnvironmentChangesNothing) {
     }
   }
   std::fesetenv(FE_DFL_ENV);
-  SetMathErrorReporter(nullptr);
 }
 
 }  // namespace

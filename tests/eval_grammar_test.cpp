@@ -11,6 +11,8 @@
 #endif
 
 #include "eval/Eval1.h"
+#include "tests/eval_guard.h"
+#include "tests/eval_table.h"
 
 namespace {
 
@@ -19,17 +21,6 @@ struct Case {
   int status;
   double value;  // checked only when status is 0
 };
-
-void ExpectCases(const Case *cases, std::size_t count) {
-  SetRadianMode(0);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Case &c = cases[i];
-    SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
-    double value = -12345.0;
-    ASSERT_EQ(EvalExpression(value, c.text), c.status);
-    if (c.status == 0) EXPECT_EQ(value, c.value);
-  }
-}
 
 TEST(EvalGrammar, OperatorsApplyLeftToRightToTheAccumulator) {
   static const Case cases[] = {
@@ -41,7 +32,7 @@ TEST(EvalGrammar, OperatorsApplyLeftToRightToTheAccumulator) {
       {"((2+3)*4)", 0, 20},  {"2*(3+4*5)*2", 0, 92},  {"1-(2-(3-4))", 0, -2},
       {" 2 + 3 * 4 ", 0, 14}, {"0.1+0.2", 0, 0.30000000000000004},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalGrammar, SignsReadAsAZeroInFront) {
@@ -51,7 +42,7 @@ TEST(EvalGrammar, SignsReadAsAZeroInFront) {
       {"4-+2", 0, 6},     {"2*(-3)", 0, -6}, {"1e+5", 0, 6},   {"1e-5", 0, -4},
       {"--2", 0, -2},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalGrammar, FactorialIsPostfixAfterANumberAndInfixElsewhere) {
@@ -64,7 +55,7 @@ TEST(EvalGrammar, FactorialIsPostfixAfterANumberAndInfixElsewhere) {
       {"@pi!", 0, 6},        {"0.5!", 0, 1},
       {"170!", 0, 7.257415615308004e306},  // rounded at every step
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalGrammar, MissingOperandsReadAsZero) {
@@ -72,7 +63,7 @@ TEST(EvalGrammar, MissingOperandsReadAsZero) {
       {"", 0, 0},     {"   ", 0, 0},  {"3+", 0, 3},  {"3*", 0, 0},   {"3^", 0, 1},
       {"()", 0, 0},   {"*3", 0, 0},   {"2+*3", 0, 2}, {"( )", 0, 0}, {"2-", 0, 2},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalGrammar, NumbersAsOperands) {
@@ -80,7 +71,7 @@ TEST(EvalGrammar, NumbersAsOperands) {
       {"0x1F+1", 0, 32}, {"1e5", 0, 100000}, {"1E3", 0, 1000}, {"5.", 0, 5},
       {"007", 0, 7},     {"1e", 0, 1},       {"0xFFFFFFFF", 0, -1},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalGrammar, MalformedTextFails) {
@@ -91,7 +82,7 @@ TEST(EvalGrammar, MalformedTextFails) {
       {"(1)(2)", 1, 0},  {"2@pi", 1, 0},   {"1,5", 1, 0},      {"\t1", 1, 0},
       {"1\t", 1, 0},     {")", 1, 0},      {"(", 1, 0},        {"2 + (3", 1, 0},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalGrammar, FailureDeliversTheAccumulatorReached) {
@@ -123,6 +114,7 @@ TEST(EvalGrammar, DeepNestingFailsWithoutCrashing) {
       {100000, "(", "7", ")", 1, 0},    {100000, "cos(", "0", ")", 1, 0},
       {100000, "@m", "1", "", 1, 0},    {100000, "-(", "7", ")", 1, 0}, {100000, "(", "", "", 1, 0},
   };
+  const EvalGuard guard;
   SetStoredResultReader(ReadOne);
   for (const Nest &n : nests) {
     SCOPED_TRACE(std::string(n.open) + " x " + std::to_string(n.depth));
@@ -131,10 +123,10 @@ TEST(EvalGrammar, DeepNestingFailsWithoutCrashing) {
     text += n.inner;
     for (int i = 0; i < n.depth; ++i) text += n.close;
     double value;
-    ASSERT_EQ(EvalExpression(value, text.c_str()), n.status);
-    if (n.status == 0) EXPECT_EQ(value, n.value);
+    const int status = EvalExpression(value, text.c_str());
+    EXPECT_EQ(status, n.status);
+    if (status == 0 && n.status == 0) EXPECT_EQ(value, n.value);
   }
-  SetStoredResultReader(nullptr);
 }
 
 #if defined(__unix__)
@@ -173,6 +165,7 @@ void *EvaluateDeepTexts(void *results) {
 }
 
 TEST(EvalGrammar, DeepestNestingFitsInASmallStack) {
+  const EvalGuard guard;
   SetStoredResultReader(ReadOne);
   pthread_attr_t attributes;
   ASSERT_EQ(pthread_attr_init(&attributes), 0);
@@ -182,7 +175,6 @@ TEST(EvalGrammar, DeepestNestingFitsInASmallStack) {
   ASSERT_EQ(pthread_create(&thread, &attributes, EvaluateDeepTexts, &wrong), 0);
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attributes);
-  SetStoredResultReader(nullptr);
   for (const std::string &w : wrong) ADD_FAILURE() << w;
 }
 #endif

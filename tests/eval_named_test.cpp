@@ -11,40 +11,21 @@
 #include "eval/Eval1.h"
 #include "eval/Eval1Internal.h"
 #include "platform/Exceptions.h"
+#include "tests/eval_guard.h"
+#include "tests/eval_table.h"
 
 namespace {
 
 const double Pi = std::bit_cast<double>(UINT64_C(0x400921FB54442D18));
 const double E = std::bit_cast<double>(UINT64_C(0x4005BF0A8B145769));
 
-enum Mode { Degrees = 0, Radians = 1 };
-
 struct Case {
   const char *text;
-  Mode mode;
+  AngleMode mode;
   int status;
   double value;      // checked when status is 0
   double tolerance;  // 0: exactly value (and +0.0 for a zero); else near value and not 0
 };
-
-void ExpectCases(const Case *cases, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const Case &c = cases[i];
-    SCOPED_TRACE(std::string("text: \"") + c.text + (c.mode == Degrees ? "\" in degrees" : "\" in radians"));
-    SetRadianMode(c.mode);
-    double value = -12345;
-    ASSERT_EQ(EvalExpression(value, c.text), c.status);
-    if (c.status != 0) continue;
-    if (c.tolerance == 0) {
-      EXPECT_EQ(value, c.value);
-      if (c.value == 0) EXPECT_FALSE(std::signbit(value)) << "a negative zero";
-    } else {
-      EXPECT_NEAR(value, c.value, c.tolerance);
-      EXPECT_NE(value, 0.0);
-    }
-  }
-  SetRadianMode(0);
-}
 
 TEST(EvalNamed, ConstantsAndNameMatching) {
   static const Case cases[] = {
@@ -57,7 +38,7 @@ TEST(EvalNamed, ConstantsAndNameMatching) {
       {"sin()", Degrees, 0, 0, 0},   {"sin(90)!", Degrees, 0, 1, 0},   {"2*sin(30)", Degrees, 0, 1, 1e-15},
       {"LN(@E)", Degrees, 0, 1, 0},  {"\xC4\xB1n(1)", Degrees, 1, 0, 0},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalNamed, SineAndCosineGiveExactZeros) {
@@ -71,7 +52,7 @@ TEST(EvalNamed, SineAndCosineGiveExactZeros) {
       {"cos(0)", Degrees, 0, 1, 0},     {"cos(0)", Radians, 0, 1, 0},      {"cos(180)", Degrees, 0, -1, 0},
       {"cos(360)", Degrees, 0, 1, 0},   {"cos(@pi)", Radians, 0, -1, 0},   {"sin(1e400)", Degrees, 0, 0, 0},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalNamed, TangentFailsAtItsPoles) {
@@ -81,7 +62,7 @@ TEST(EvalNamed, TangentFailsAtItsPoles) {
       {"tan(990)", Degrees, 0, -9.0678e14, 1e11},                          {"tan(45)", Degrees, 0, 1, 1e-15},
       {"1+tan(90)", Degrees, 1, 0, 0},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalNamed, InverseFunctionsAndLogarithms) {
@@ -93,10 +74,11 @@ TEST(EvalNamed, InverseFunctionsAndLogarithms) {
       {"atan(1)", Radians, 0, Pi / 4, 0},  {"asin(0.5)", Degrees, 0, 30, 1e-13}, {"log(100)", Degrees, 0, 2, 0},
       {"ln(@e)", Radians, 0, 1, 0},        {"log(1)", Degrees, 0, 0, 0},     {"ln(1e400)/0", Degrees, 0, HUGE_VAL, 0},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalNamed, ModeIsReadAfreshByEveryCall) {
+  const EvalGuard guard;
   double value;
   SetRadianMode(1);
   ASSERT_EQ(EvalExpression(value, "sin(@pi/2)"), 0);
@@ -117,6 +99,7 @@ int ReadSlot(double &value, int index) {
 }
 
 TEST(EvalNamed, MemoryRecallThroughTheInstalledReader) {
+  const EvalGuard guard;
   SetStoredResultReader(ReadSlot);
   static const Case cases[] = {
       {"@m1", Degrees, 0, 101, 0},       {"@m10", Degrees, 0, 110, 0},    {"@M3", Degrees, 0, 103, 0},
@@ -127,19 +110,20 @@ TEST(EvalNamed, MemoryRecallThroughTheInstalledReader) {
       {"@m", Degrees, 1, 0, 0},          {"@m0.5", Degrees, 1, 0, 0},     {"@m-1", Degrees, 1, 0, 0},
       {"@m(0-1)", Degrees, 1, 0, 0},     {"@m0x80000000", Degrees, 1, 0, 0}, {"@m(2x)", Degrees, 1, 0, 0},
   };
-  ExpectCases(cases, std::size(cases));
-  SetStoredResultReader(nullptr);
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalNamed, MemoryRecallWithNoReaderGivesZeroSlots) {
+  const EvalGuard guard;
   SetStoredResultReader(nullptr);
   static const Case cases[] = {
       {"@m1", Degrees, 0, 0, 0}, {"@m10+5", Degrees, 0, 5, 0}, {"@m11", Degrees, 1, 0, 0}, {"@m0", Degrees, 1, 0, 0},
   };
-  ExpectCases(cases, std::size(cases));
+  ExpectEvaluations(cases);
 }
 
 TEST(EvalNamed, MemoryOperandBeyondTheIntegersIsInvalid) {
+  const EvalGuard guard;
   SetStoredResultReader(nullptr);
   static const char *const texts[] = {"@m1e19", "@m1e400", "@m9223372036854775808", "@m(asin(2))"};
   for (const char *text : texts) {
@@ -164,10 +148,8 @@ TEST(EvalNamed, PiMultipleTestAgreesWithTheRemainder) {
     }
   std::mt19937_64 random(3);
   for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(random()));
-  for (const double v : values) {
-    SCOPED_TRACE(testing::Message() << std::hexfloat << v);
-    ASSERT_EQ(Eval1::IsPiMultiple(v), Eval1::PiRemainder(v) == 0.0);
-  }
+  for (const double v : values)
+    EXPECT_EQ(Eval1::IsPiMultiple(v), Eval1::PiRemainder(v) == 0.0) << std::hexfloat << v;
 }
 
 }  // namespace

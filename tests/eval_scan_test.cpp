@@ -75,7 +75,7 @@ TEST(EvalScan, ScanNumberCutsLongRunsAt300) {
     ScanNumber(token, text.c_str(), cursor);
     EXPECT_EQ(std::string(token), text.substr(0, c.tokenLength));
     EXPECT_EQ(cursor, c.end);
-    for (std::size_t i = TokenSize; i < sizeof token; ++i) ASSERT_EQ(token[i], '#') << "written beyond the buffer";
+    for (std::size_t i = TokenSize; i < sizeof token; ++i) EXPECT_EQ(token[i], '#') << "written beyond the buffer at " << i;
   }
 }
 
@@ -106,8 +106,9 @@ TEST(EvalScan, ConvertNumberAcceptsWholeNumbers) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.token);
     double value = -1;
-    ASSERT_EQ(ConvertNumber(value, c.token), c.status);
-    if (c.status == 0) EXPECT_EQ(value, c.value);
+    const int status = ConvertNumber(value, c.token);
+    EXPECT_EQ(status, c.status);
+    if (status == 0 && c.status == 0) EXPECT_EQ(value, c.value);
   }
 }
 
@@ -127,7 +128,7 @@ TEST(EvalScan, ConvertNumberReadsHexAsSigned32Bits) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.token);
     double value = 12345;
-    ASSERT_EQ(ConvertNumber(value, c.token), 0);
+    EXPECT_EQ(ConvertNumber(value, c.token), 0);
     EXPECT_EQ(value, c.value);
   }
 }
@@ -158,11 +159,10 @@ TEST(EvalScan, ConvertNumberMatchesStrtodExactly) {
       for (int d = 0; d < fracDigits; ++d) token += static_cast<char>('0' + random() % 10);
     }
     if (random() % 3 == 0) token += (random() % 2 ? 'e' : 'E') + std::to_string(random() % 330);
-    SCOPED_TRACE(token);
-    double value;
-    ASSERT_EQ(ConvertNumber(value, token.c_str()), 0);
+    double value = 0;
+    EXPECT_EQ(ConvertNumber(value, token.c_str()), 0) << token;
     const double expected = std::strtod(token.c_str(), nullptr);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
   }
 }
 

@@ -262,9 +262,9 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     FormatDecimal(text, left);
 
     // The text shows exactly the number left, with at most 15 digits.
-    ASSERT_EQ(Bits(StrToFloat(text)), Bits(left)) << v << " -> " << text;
-    ASSERT_LE(SignificantDigits(text), 15) << v << " -> " << text;
-    ASSERT_FALSE(std::signbit(left) && left == 0) << v;
+    EXPECT_EQ(Bits(StrToFloat(text)), Bits(left)) << v << " -> " << text;
+    EXPECT_LE(SignificantDigits(text), 15) << v << " -> " << text;
+    EXPECT_FALSE(std::signbit(left) && left == 0) << v;
 
     // ... and lies within half a unit of the last digit kept: the 15th
     // significant digit, or the last decimal of the second rounding (15 - k
@@ -274,14 +274,14 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     const int decimals =
         e > 15 ? 15 - e
                : std::max(0, 15 - (v < 0 ? 1 : 0) - (e <= 0 ? 1 : e));
-    ASSERT_LE(std::fabs(left - v), HalfUnit(decimals, v))
+    EXPECT_LE(std::fabs(left - v), HalfUnit(decimals, v))
         << v << " -> " << text;
 
     std::string again = "x";
     double leftAgain = left;
     FormatDecimal(again, leftAgain);
-    ASSERT_EQ(again, text) << v;
-    ASSERT_EQ(Bits(leftAgain), Bits(left)) << v;
+    EXPECT_EQ(again, text) << v;
+    EXPECT_EQ(Bits(leftAgain), Bits(left)) << v;
 
     // The hexadecimal rounding: 15 digits and 15 decimals, then idempotent.
     double hexLeft = v;
@@ -290,18 +290,18 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     const bool inRange = std::fabs(v) < kTwo63;
     if (inRange) {
       FormatHex(hex, hexLeft);
-      ASSERT_EQ(hex.size(), 8u);
+      EXPECT_EQ(hex.size(), 8u);
     } else {
-      ASSERT_THROW(FormatHex(hex, hexLeft), EInvalidOp) << v;
+      EXPECT_THROW(FormatHex(hex, hexLeft), EInvalidOp) << v;
     }
-    ASSERT_LE(std::fabs(hexLeft - v), HalfUnit(std::min(15, 15 - e), v))
+    EXPECT_LE(std::fabs(hexLeft - v), HalfUnit(std::min(15, 15 - e), v))
         << v;
     if (inRange) {
       double hexAgain = hexLeft;
       std::string hex2;
       FormatHex(hex2, hexAgain);
-      ASSERT_EQ(hex2, hex) << v;
-      ASSERT_EQ(Bits(hexAgain), Bits(hexLeft)) << v;
+      EXPECT_EQ(hex2, hex) << v;
+      EXPECT_EQ(Bits(hexAgain), Bits(hexLeft)) << v;
     }
   }
 }

@@ -180,7 +180,7 @@ TEST(StrToFloat, Reads) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
     double value = 42;
     if (c.value) {
-      ASSERT_TRUE(TryStrToFloat(c.text, value));
+      EXPECT_TRUE(TryStrToFloat(c.text, value));
       EXPECT_EQ(Bits(value), Bits(*c.value)) << value;
       EXPECT_EQ(Bits(StrToFloat(c.text)), Bits(*c.value));
     } else {
@@ -368,7 +368,7 @@ TEST(StrToInt, Reads) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
     std::int32_t value = 42;
     if (c.value) {
-      ASSERT_TRUE(TryStrToInt(c.text, value));
+      EXPECT_TRUE(TryStrToInt(c.text, value));
       EXPECT_EQ(value, *c.value);
       EXPECT_EQ(StrToInt(c.text), *c.value);
     } else {
