@@ -1,6 +1,8 @@
-// The evaluator's lexical layer: blanks, number tokens, number conversion and
-// operators. Each routine takes its out-parameter first, then the text and
-// the cursor, which it advances past what it consumes.
+// The evaluator's lexical layer: number tokens and their conversion, and the
+// routines of the tests for blanks and operators (whose bodies, in
+// EvalState.h, the grammar inlines). Each routine takes its out-parameter
+// first, then the text and the cursor, which it advances past what it
+// consumes.
 #include <array>
 #include <charconv>
 #include <climits>
