@@ -15,11 +15,6 @@ THistForm *HistForm = nullptr;
 
 namespace {
 
-// Row i + 1 of the window: its expression edit, answer edit and result.
-TEdit *ExpressionEdits[10];
-TEdit *AnswerEdits[10];
-double ResultMemory[10];
-
 int ReadStoredResult(double &value, int index) {
   if (HistForm == nullptr) return 1;
   return HistForm->GetStoredResult(value, index);
@@ -46,26 +41,6 @@ const char *const THistForm::DisclaimerCaption = "ポロメ Ver0.1";
 const TPublished &HistFormPublished() {
   static const TPublished published = [] {
     TPublished p;
-    TEdit *THistForm::*const expressions[] = {
-        &THistForm::eSikiHist1, &THistForm::eSikiHist2, &THistForm::eSikiHist3, &THistForm::eSikiHist4,
-        &THistForm::eSikiHist5, &THistForm::eSikiHist6, &THistForm::eSikiHist7, &THistForm::eSikiHist8,
-        &THistForm::eSikiHist9, &THistForm::eSikiHist10};
-    TEdit *THistForm::*const answers[] = {
-        &THistForm::eAnsHist1, &THistForm::eAnsHist2, &THistForm::eAnsHist3, &THistForm::eAnsHist4,
-        &THistForm::eAnsHist5, &THistForm::eAnsHist6, &THistForm::eAnsHist7, &THistForm::eAnsHist8,
-        &THistForm::eAnsHist9, &THistForm::eAnsHist10};
-    TLabel *THistForm::*const labels[] = {
-        &THistForm::Label1, &THistForm::Label2, &THistForm::Label3, &THistForm::Label4, &THistForm::Label5,
-        &THistForm::Label6, &THistForm::Label7, &THistForm::Label8, &THistForm::Label9, &THistForm::Label10};
-    for (int n = 1; n <= 10; ++n) {
-      static std::string names[3][10];
-      names[0][n - 1] = "eSikiHist" + std::to_string(n);
-      names[1][n - 1] = "eAnsHist" + std::to_string(n);
-      names[2][n - 1] = "Label" + std::to_string(n);
-      p.Field(names[0][n - 1].c_str(), expressions[n - 1]);
-      p.Field(names[1][n - 1].c_str(), answers[n - 1]);
-      p.Field(names[2][n - 1].c_str(), labels[n - 1]);
-    }
     p.Field("bReCalc", &THistForm::bReCalc)
         .Field("ckHexStat", &THistForm::ckHexStat)
         .Field("MainMenu1", &THistForm::MainMenu1)
@@ -90,10 +65,10 @@ const TPublished &HistFormPublished() {
 THistForm::THistForm(TComponent *Owner) : TForm(Owner) {
   LoadFromDesc(HistFormDesc(), HistFormPublished());
   ShowDisclaimer();
-  for (int n = 1; n <= 10; ++n) {
-    ExpressionEdits[n - 1] = static_cast<TEdit *>(FindComponent("eSikiHist" + std::to_string(n)));
-    AnswerEdits[n - 1] = static_cast<TEdit *>(FindComponent("eAnsHist" + std::to_string(n)));
-    ResultMemory[n - 1] = 0.0;
+  for (int index = 0; index < kRowCount; ++index) {
+    const THistRowNames names = HistRowNames(index);
+    rows_[index] = {FindRequired<TEdit>(names.Expression), FindRequired<TEdit>(names.Answer),
+                    FindRequired<TLabel>(names.Label), 0.0};
   }
   SetStoredResultReader(&ReadStoredResult);
   SetMathErrorReporter(&ShowMathReportBox);
@@ -107,7 +82,7 @@ void THistForm::ShowDisclaimer() {
 
 int THistForm::GetStoredResult(double &value, int index) {
   if (index < 0 || index > 9) return 1;
-  value = ResultMemory[index];
+  value = rows_[index].Result;
   return 0;
 }
 
@@ -121,10 +96,10 @@ void THistForm::FormatHex(std::string &text, double &value) { ::FormatHex(text, 
 // knows, so the row shows "Error".
 void THistForm::EvaluateRow(int index) {
   if (index < 0 || index > 9) return;
-  const std::string expression = FoldFullWidth(ExpressionEdits[index]->Text());
+  const std::string expression = FoldFullWidth(rows_[index].Expression->Text());
   double value = 0.0;
   if (EvalExpression(value, expression.c_str()) != 0) {
-    AnswerEdits[index]->SetText("Error");
+    rows_[index].Answer->SetText("Error");
     return;
   }
   std::string text;
@@ -132,18 +107,18 @@ void THistForm::EvaluateRow(int index) {
     FormatHex(text, value);
   else
     FormatDecimal(text, value);
-  AnswerEdits[index]->SetText(text);
-  ResultMemory[index] = value;
+  rows_[index].Answer->SetText(text);
+  rows_[index].Result = value;
 }
 
 void THistForm::ShiftRowsUp() {
   for (int i = 0; i < 9; ++i) {
-    ExpressionEdits[i]->SetText(ExpressionEdits[i + 1]->Text());
-    AnswerEdits[i]->SetText(AnswerEdits[i + 1]->Text());
-    ResultMemory[i] = ResultMemory[i + 1];
+    rows_[i].Expression->SetText(rows_[i + 1].Expression->Text());
+    rows_[i].Answer->SetText(rows_[i + 1].Answer->Text());
+    rows_[i].Result = rows_[i + 1].Result;
   }
-  ExpressionEdits[9]->SetText("");
-  AnswerEdits[9]->SetText("");
+  rows_[9].Expression->SetText("");
+  rows_[9].Answer->SetText("");
 }
 
 // Enter evaluates the row and moves on, Up and Down move between the rows
@@ -160,13 +135,13 @@ void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift) 
     if (t == 9)
       ShiftRowsUp();
     else
-      ExpressionEdits[t + 1]->SetFocus();
+      rows_[t + 1].Expression->SetFocus();
   } else if (Key == VK_UP) {
-    ExpressionEdits[t > 0 ? t - 1 : 9]->SetFocus();
+    rows_[t > 0 ? t - 1 : 9].Expression->SetFocus();
   } else if (Key == VK_DOWN) {
-    ExpressionEdits[t < 9 ? t + 1 : 0]->SetFocus();
+    rows_[t < 9 ? t + 1 : 0].Expression->SetFocus();
   } else if (Key == 'C' && Shift == TShiftState(ssCtrl | ssShift)) {
-    const std::string answer = AnswerEdits[t]->Text();
+    const std::string answer = rows_[t].Answer->Text();
     if (!answer.empty()) Clipboard()->SetAsText(answer);
   }
 }
@@ -177,19 +152,19 @@ void THistForm::eSikiHistKeyPress(TObject *, TKeyChar &Key) {
 
 void THistForm::bReCalcClick(TObject *) {
   for (int index = 0; index < 10; ++index)
-    if (!ExpressionEdits[index]->Text().empty()) EvaluateRow(index);
+    if (!rows_[index].Expression->Text().empty()) EvaluateRow(index);
 }
 
 void THistForm::ckHexStatClick(TObject *) {
   const bool hex = ckHexStat->Checked();
   for (int index = 0; index < 10; ++index) {
-    if (AnswerEdits[index]->Text().empty()) continue;
+    if (rows_[index].Answer->Text().empty()) continue;
     std::string text;
     if (hex)
-      FormatHex(text, ResultMemory[index]);
+      FormatHex(text, rows_[index].Result);
     else
-      FormatDecimal(text, ResultMemory[index]);
-    AnswerEdits[index]->SetText(text);
+      FormatDecimal(text, rows_[index].Result);
+    rows_[index].Answer->SetText(text);
   }
 }
 

@@ -2,23 +2,30 @@
 // button, the hexadecimal display switch and the menus.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/Forms.h"
 
 class THistForm : public TForm {
 public:
+  static constexpr int kRowCount = 10;
+
+  // Row index + 1 of the window: its controls, found by name when the window
+  // is built, and its stored result, which "@m" reads back.
+  struct TRow {
+    TEdit *Expression = nullptr;
+    TEdit *Answer = nullptr;
+    TLabel *Label = nullptr;
+    double Result = 0.0;
+  };
+
   // Controls, created from the form description (forms/RirekifmForm.cpp).
-  TEdit *eSikiHist1, *eSikiHist2, *eSikiHist3, *eSikiHist4, *eSikiHist5;
-  TEdit *eSikiHist6, *eSikiHist7, *eSikiHist8, *eSikiHist9, *eSikiHist10;
-  TEdit *eAnsHist1, *eAnsHist2, *eAnsHist3, *eAnsHist4, *eAnsHist5;
-  TEdit *eAnsHist6, *eAnsHist7, *eAnsHist8, *eAnsHist9, *eAnsHist10;
-  TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-  TLabel *Label6, *Label7, *Label8, *Label9, *Label10;
-  TButton *bReCalc;
-  TCheckBox *ckHexStat;
-  TMainMenu *MainMenu1;
-  TMenuItem *iHyoji, *iOption, *iSankak, *iSankRagian, *iSankKakudo, *iChangBox;
+  TButton *bReCalc = nullptr;
+  TCheckBox *ckHexStat = nullptr;
+  TMainMenu *MainMenu1 = nullptr;
+  TMenuItem *iHyoji = nullptr, *iOption = nullptr, *iSankak = nullptr;
+  TMenuItem *iSankRagian = nullptr, *iSankKakudo = nullptr, *iChangBox = nullptr;
 
   // Event handlers, bound by name from the form description.
   void eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
@@ -32,6 +39,9 @@ public:
   // Builds the window and asks for the terms of use; ends the process with
   // exit code 0 when the user refuses.
   explicit THistForm(TComponent *Owner);
+
+  // Row index + 1 (index 0 to 9).
+  const TRow &Row(int index) const { return rows_[index]; }
 
   // Copies the stored result of row index + 1; 1 for an index outside 0..9.
   int GetStoredResult(double &value, int index);
@@ -50,9 +60,20 @@ public:
 
 private:
   void ShowDisclaimer();
+
+  std::array<TRow, kRowCount> rows_;
 };
 
 extern THistForm *HistForm;
+
+// The names of row index + 1's controls in the form description:
+// "eSikiHist1", "eAnsHist1", "Label1" for row 1.
+struct THistRowNames {
+  const char *Expression;
+  const char *Answer;
+  const char *Label;
+};
+THistRowNames HistRowNames(int index);
 
 // The window's form description and published table.
 const TFormDesc &HistFormDesc();

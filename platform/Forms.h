@@ -208,6 +208,14 @@ public:
   // The control that has the focus in this window, or nullptr.
   TControl *ActiveControl() const;
 
+  // The owned component with this name and class; raises Exception
+  // "部品 'name' が見つかりません" when there is none.
+  template <class C>
+  C *FindRequired(const std::string &name) const {
+    if (auto *component = dynamic_cast<C *>(FindComponent(name))) return component;
+    throw Exception("部品 '" + name + "' が見つかりません");
+  }
+
   // Runs on a close request; see TCloseAction.
   TCloseEvent OnClose;
 

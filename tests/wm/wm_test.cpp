@@ -167,14 +167,14 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
   } cases[] = {
       {"fault box, 1/0 in a row",
        [&] {
-         hist->eSikiHist1->SetFocus();
+         hist->Row(0).Expression->SetFocus();
          TypeInto(hist, "1/0");
          PressIn(hist, Qt::Key_Return);
        },
        1},
       {"report box (no owner) and exception box, log(0) in a row",
        [&] {
-         hist->eSikiHist2->SetFocus();
+         hist->Row(1).Expression->SetFocus();
          TypeInto(hist, "log(0)");
          PressIn(hist, Qt::Key_Return);
        },
