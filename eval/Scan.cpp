@@ -204,12 +204,21 @@ static constexpr auto QuotientLimits = [] {
   for (auto &limit : limits) limit = UINT64_MAX / power, power *= 5;
   return limits;
 }();
-static constexpr double PowersOfHalf[] = {0x1p0,  0x1p-1,  0x1p-2,  0x1p-3,  0x1p-4,  0x1p-5,  0x1p-6,  0x1p-7,
-                                          0x1p-8, 0x1p-9, 0x1p-10, 0x1p-11, 0x1p-12, 0x1p-13, 0x1p-14, 0x1p-15};
-// Exact powers of ten of the double format.
-static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 2^-k, k = 0 to 15.
+static constexpr auto PowersOfHalf = [] {
+  std::array<double, 16> powers{};
+  double power = 1.0;
+  for (auto &p : powers) p = power, power /= 2;
+  return powers;
+}();
+// 10^k, k = 0 to 22: the powers of ten that are exact doubles (each
+// product is exact, so each is the value itself).
+static constexpr auto PowersOfTen = [] {
+  std::array<double, 23> powers{};
+  double power = 1.0;
+  for (auto &p : powers) p = power, power *= 10;
+  return powers;
+}();
 
 // Every other decimal token: with an exponent, long, or malformed.
 [[gnu::noinline]] int ConvertDecimal(double &value, const char *token) {
