@@ -44,29 +44,8 @@ void TfmChangBox::FormClose(TObject *Sender, TCloseAction &) {
   if (HistForm != nullptr && HistForm->iChangBox->Checked()) HistForm->iChangBoxClick(Sender);
 }
 
-const TPublished &ChangBoxFormPublished() {
-  static const TPublished published = [] {
-    TPublished p;
-    p.Field("e10sin", &TfmChangBox::e10sin)
-        .Field("Label20", &TfmChangBox::Label20)
-        .Field("Label1", &TfmChangBox::Label1)
-        .Field("eHex", &TfmChangBox::eHex)
-        .Field("Label2", &TfmChangBox::Label2)
-        .Field("eAsci", &TfmChangBox::eAsci)
-        .Handler("e10sinKeyDown", &TfmChangBox::e10sinKeyDown)
-        .Handler("e10sinKeyPress", &TfmChangBox::e10sinKeyPress)
-        .Handler("eHexKeyDown", &TfmChangBox::eHexKeyDown)
-        .Handler("eHexKeyPress", &TfmChangBox::eHexKeyPress)
-        .Handler("eAsciKeyDown", &TfmChangBox::eAsciKeyDown)
-        .Handler("eAsciKeyPress", &TfmChangBox::eAsciKeyPress)
-        .Handler("FormClose", &TfmChangBox::FormClose);
-    return p;
-  }();
-  return published;
-}
-
 TfmChangBox::TfmChangBox(TComponent *Owner) : TForm(Owner) {
-  LoadFromDesc(ChangBoxFormDesc(), ChangBoxFormPublished());
+  LoadFromDesc(ChangBoxFormDesc());
 }
 
 // Decimal to hexadecimal and character. An unreadable text raises

@@ -10,14 +10,14 @@
 class TfmChangBox : public TForm {
 public:
   // Controls, created from the form description (forms/ChboxForm.cpp).
-  TEdit *e10sin;
-  TLabel *Label20;
-  TLabel *Label1;
-  TEdit *eHex;
-  TLabel *Label2;
-  TEdit *eAsci;
+  TEdit *e10sin = nullptr;
+  TLabel *Label20 = nullptr;
+  TLabel *Label1 = nullptr;
+  TEdit *eHex = nullptr;
+  TLabel *Label2 = nullptr;
+  TEdit *eAsci = nullptr;
 
-  // Event handlers, bound by name from the form description. The key-down
+  // Event handlers, bound in the form description. The key-down
   // handlers act on Enter only, whatever the shift state; the character
   // handlers keep the carriage return out of the edits.
   void e10sinKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
@@ -42,6 +42,5 @@ extern TfmChangBox *fmChangBox;
 // 256 the empty text and -1 the two bytes FF FF.
 std::string CharacterText(std::int32_t a);
 
-// The window's form description and published table.
-const TFormDesc &ChangBoxFormDesc();
-const TPublished &ChangBoxFormPublished();
+// The window's form description.
+const TFormDesc<TfmChangBox> &ChangBoxFormDesc();

@@ -9,16 +9,29 @@ constexpr TFontDesc kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pi
 
 // In declaration order; the edits take the tab order decimal, hexadecimal,
 // character. Each label names its edit, also for a screen reader.
-const TControlDesc kControls[] = {
-    {.Name = "e10sin", .Kind = kEdit, .Left = 64, .Top = 32, .Width = 121, .Height = 20, .TabOrder = 0, .OnKeyDown = "e10sinKeyDown", .OnKeyPress = "e10sinKeyPress"},
-    {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont, .FocusControl = "e10sin"},
-    {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont, .FocusControl = "eHex"},
-    {.Name = "eHex", .Kind = kEdit, .Left = 64, .Top = 72, .Width = 121, .Height = 20, .TabOrder = 1, .OnKeyDown = "eHexKeyDown", .OnKeyPress = "eHexKeyPress"},
-    {.Name = "Label2", .Kind = kLabel, .Left = 8, .Top = 116, .Width = 49, .Height = 13, .Caption = "文字", .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont, .FocusControl = "eAsci"},
-    {.Name = "eAsci", .Kind = kEdit, .Left = 64, .Top = 112, .Width = 41, .Height = 20, .TabOrder = 2, .OnKeyDown = "eAsciKeyDown", .OnKeyPress = "eAsciKeyPress"},
+constexpr TControlDesc<TfmChangBox> kControls[] = {
+    {.Name = "e10sin", .Kind = kEdit, .Left = 64, .Top = 32, .Width = 121, .Height = 20, .TabOrder = 0,
+     .Field = &TfmChangBox::e10sin, .OnKeyDown = &TfmChangBox::e10sinKeyDown,
+     .OnKeyPress = &TfmChangBox::e10sinKeyPress},
+    {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数",
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont,
+     .Field = &TfmChangBox::Label20, .FocusControl = "e10sin"},
+    {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数",
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont,
+     .Field = &TfmChangBox::Label1, .FocusControl = "eHex"},
+    {.Name = "eHex", .Kind = kEdit, .Left = 64, .Top = 72, .Width = 121, .Height = 20, .TabOrder = 1,
+     .Field = &TfmChangBox::eHex, .OnKeyDown = &TfmChangBox::eHexKeyDown,
+     .OnKeyPress = &TfmChangBox::eHexKeyPress},
+    {.Name = "Label2", .Kind = kLabel, .Left = 8, .Top = 116, .Width = 49, .Height = 13, .Caption = "文字",
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont,
+     .Field = &TfmChangBox::Label2, .FocusControl = "eAsci"},
+    {.Name = "eAsci", .Kind = kEdit, .Left = 64, .Top = 112, .Width = 41, .Height = 20, .TabOrder = 2,
+     .Field = &TfmChangBox::eAsci, .OnKeyDown = &TfmChangBox::eAsciKeyDown,
+     .OnKeyPress = &TfmChangBox::eAsciKeyPress},
 };
+static_assert(FieldsFitKinds(kControls));
 
-const TFormDesc kForm{
+const TFormDesc<TfmChangBox> kForm{
     .Name = "fmChangBox",
     .Caption = "変換ボックス",
     .Left = 392,
@@ -30,9 +43,9 @@ const TFormDesc kForm{
     .BorderIcons = biMinimize | biMaximize,  // no system menu: no buttons at all
     .FormStyle = fsStayOnTop,
     .Controls = kControls,
-    .OnClose = "FormClose",
+    .OnClose = &TfmChangBox::FormClose,
 };
 
 }  // namespace
 
-const TFormDesc &ChangBoxFormDesc() { return kForm; }
+const TFormDesc<TfmChangBox> &ChangBoxFormDesc() { return kForm; }

@@ -38,32 +38,8 @@ const char *const THistForm::DisclaimerText =
 
 const char *const THistForm::DisclaimerCaption = "ポロメ Ver0.1";
 
-const TPublished &HistFormPublished() {
-  static const TPublished published = [] {
-    TPublished p;
-    p.Field("bReCalc", &THistForm::bReCalc)
-        .Field("ckHexStat", &THistForm::ckHexStat)
-        .Field("MainMenu1", &THistForm::MainMenu1)
-        .Field("iHyoji", &THistForm::iHyoji)
-        .Field("iOption", &THistForm::iOption)
-        .Field("iSankak", &THistForm::iSankak)
-        .Field("iSankRagian", &THistForm::iSankRagian)
-        .Field("iSankKakudo", &THistForm::iSankKakudo)
-        .Field("iChangBox", &THistForm::iChangBox)
-        .Handler("eSikiHistKeyDown", &THistForm::eSikiHistKeyDown)
-        .Handler("bReCalcClick", &THistForm::bReCalcClick)
-        .Handler("ckHexStatClick", &THistForm::ckHexStatClick)
-        .Handler("eSikiHistKeyPress", &THistForm::eSikiHistKeyPress)
-        .Handler("iChangBoxClick", &THistForm::iChangBoxClick)
-        .Handler("iSankRagianClick", &THistForm::iSankRagianClick)
-        .Handler("iSankKakudoClick", &THistForm::iSankKakudoClick);
-    return p;
-  }();
-  return published;
-}
-
 THistForm::THistForm(TComponent *Owner) : TForm(Owner) {
-  LoadFromDesc(HistFormDesc(), HistFormPublished());
+  LoadFromDesc(HistFormDesc());
   ShowDisclaimer();
   for (int index = 0; index < kRowCount; ++index) {
     const THistRowNames names = HistRowNames(index);

@@ -20,14 +20,15 @@ public:
     double Result = 0.0;
   };
 
-  // Controls, created from the form description (forms/RirekifmForm.cpp).
+  // Controls, created from the form description (forms/RirekifmForm.cpp),
+  // besides the rows' ones.
   TButton *bReCalc = nullptr;
   TCheckBox *ckHexStat = nullptr;
   TMainMenu *MainMenu1 = nullptr;
   TMenuItem *iHyoji = nullptr, *iOption = nullptr, *iSankak = nullptr;
   TMenuItem *iSankRagian = nullptr, *iSankKakudo = nullptr, *iChangBox = nullptr;
 
-  // Event handlers, bound by name from the form description.
+  // Event handlers, bound in the form description.
   void eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
   void bReCalcClick(TObject *Sender);
   void ckHexStatClick(TObject *Sender);
@@ -75,6 +76,5 @@ struct THistRowNames {
 };
 THistRowNames HistRowNames(int index);
 
-// The window's form description and published table.
-const TFormDesc &HistFormDesc();
-const TPublished &HistFormPublished();
+// The window's form description.
+const TFormDesc<THistForm> &HistFormDesc();

@@ -67,14 +67,14 @@ constexpr int kRowControls = 3 * THistForm::kRowCount;
 // labels of rows 1 to 10, then the button and the check box. Row n stands at
 // top 60 + 24 * (n - 1); a screen reader calls its edits "式 n" and "答え n",
 // and its label names the expression edit.
-constexpr std::array<TControlDesc, kRowControls + 2> kControls = [] {
-  std::array<TControlDesc, kRowControls + 2> controls{};
+constexpr std::array<TControlDesc<THistForm>, kRowControls + 2> kControls = [] {
+  std::array<TControlDesc<THistForm>, kRowControls + 2> controls{};
   for (int i = 0; i < THistForm::kRowCount; ++i) {
     const int n = i + 1, top = 60 + 24 * i;
     const TRowText &text = kRowTexts[i];
     controls[i] = {.Name = text.Expression, .Kind = kEdit, .Left = 44, .Top = top, .Width = 240, .Height = 24,
-                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = kEditFont, .OnKeyDown = "eSikiHistKeyDown",
-                   .OnKeyPress = "eSikiHistKeyPress", .AccessibleName = text.ExpressionSpoken};
+                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = kEditFont, .OnKeyDown = &THistForm::eSikiHistKeyDown,
+                   .OnKeyPress = &THistForm::eSikiHistKeyPress, .AccessibleName = text.ExpressionSpoken};
     controls[THistForm::kRowCount + i] = {
         .Name = text.Answer, .Kind = kEdit, .Left = 292, .Top = top, .Width = 137, .Height = 24,
         .TabOrder = 10 + i, .TabStop = false, .ReadOnly = true, .Font = kEditFont,
@@ -85,23 +85,29 @@ constexpr std::array<TControlDesc, kRowControls + 2> kControls = [] {
         .Font = kLabelFont, .FocusControl = text.Expression};
   }
   controls[kRowControls] = {.Name = "bReCalc", .Kind = kButton, .Left = 56, .Top = 20, .Width = 75, .Height = 25,
-                            .Caption = "再計算", .TabOrder = 20, .OnClick = "bReCalcClick"};
+                            .Caption = "再計算", .TabOrder = 20, .Field = &THistForm::bReCalc,
+                            .OnClick = &THistForm::bReCalcClick};
   controls[kRowControls + 1] = {.Name = "ckHexStat", .Kind = kCheckBox, .Left = 160, .Top = 24, .Width = 89,
                                 .Height = 17, .Caption = "１６進表示", .TabOrder = 21, .Checked = false,
-                                .Font = kCheckFont, .OnClick = "ckHexStatClick"};
+                                .Font = kCheckFont, .Field = &THistForm::ckHexStat,
+                                .OnClick = &THistForm::ckHexStatClick};
   return controls;
 }();
+static_assert(FieldsFitKinds(kControls));
 
-const TMenuItemDesc kMenu[] = {
-    {.Name = "iHyoji", .Parent = nullptr, .Caption = "表示"},
-    {.Name = "iChangBox", .Parent = "iHyoji", .Caption = "変換ボックス", .OnClick = "iChangBoxClick"},
-    {.Name = "iOption", .Parent = nullptr, .Caption = "オプション"},
-    {.Name = "iSankak", .Parent = "iOption", .Caption = "三角関数"},
-    {.Name = "iSankRagian", .Parent = "iSankak", .Caption = "ラジアン(0-2π)", .RadioItem = true, .OnClick = "iSankRagianClick"},
-    {.Name = "iSankKakudo", .Parent = "iSankak", .Caption = "角度( 0-360 )", .Checked = true, .RadioItem = true, .OnClick = "iSankKakudoClick"},
+const TMenuItemDesc<THistForm> kMenu[] = {
+    {.Name = "iHyoji", .Parent = nullptr, .Caption = "表示", .Field = &THistForm::iHyoji},
+    {.Name = "iChangBox", .Parent = "iHyoji", .Caption = "変換ボックス", .Field = &THistForm::iChangBox,
+     .OnClick = &THistForm::iChangBoxClick},
+    {.Name = "iOption", .Parent = nullptr, .Caption = "オプション", .Field = &THistForm::iOption},
+    {.Name = "iSankak", .Parent = "iOption", .Caption = "三角関数", .Field = &THistForm::iSankak},
+    {.Name = "iSankRagian", .Parent = "iSankak", .Caption = "ラジアン(0-2π)", .RadioItem = true,
+     .Field = &THistForm::iSankRagian, .OnClick = &THistForm::iSankRagianClick},
+    {.Name = "iSankKakudo", .Parent = "iSankak", .Caption = "角度( 0-360 )", .Checked = true, .RadioItem = true,
+     .Field = &THistForm::iSankKakudo, .OnClick = &THistForm::iSankKakudoClick},
 };
 
-const TFormDesc kForm{
+const TFormDesc<THistForm> kForm{
     .Name = "HistForm",
     .Caption = "ポロメ Ver0.1",
     .Left = 270,
@@ -110,13 +116,14 @@ const TFormDesc kForm{
     .ClientHeight = 326,
     .Font = kFormFont,
     .MenuName = "MainMenu1",
+    .Menu = &THistForm::MainMenu1,
     .Controls = kControls,
     .MenuItems = kMenu,
 };
 
 }  // namespace
 
-const TFormDesc &HistFormDesc() { return kForm; }
+const TFormDesc<THistForm> &HistFormDesc() { return kForm; }
 
 THistRowNames HistRowNames(int index) {
   const TRowText &text = kRowTexts[index];

@@ -4,11 +4,11 @@
 // How to use:
 // - A window (TForm, platform/Forms.h) creates its controls from its form
 //   description and owns them; a window class keeps them as pointer members
-//   (published fields) and never deletes them itself.
+//   and never deletes them itself.
 // - Texts cross this layer as UTF-8 std::string.
-// - Event handlers are std::function values. A window binds its member
-//   functions to them by name through its published table (platform/Forms.h),
-//   so window code rarely assigns OnClick & co. by hand.
+// - Event handlers are std::function values. A window's form description
+//   binds its member functions to them (platform/Forms.h), so window code
+//   rarely assigns OnClick & co. by hand.
 // - Every handler the layer calls runs inside try/catch: an exception that
 //   escapes it goes to Application->HandleException (platform/Application.h),
 //   which shows its message; the program then goes on.

@@ -12,14 +12,14 @@ namespace {
 class TUnknownKindForm : public TForm {
 public:
   explicit TUnknownKindForm(TComponent *Owner) : TForm(Owner) {
-    static const TControlDesc controls[] = {
+    static const TControlDesc<TUnknownKindForm> controls[] = {
         {.Name = "Label1", .Kind = kLabel, .Left = 0, .Top = 0, .Width = 10, .Height = 10},
         {.Name = "xDial", .Kind = static_cast<TControlKind>(99), .Left = 0, .Top = 0, .Width = 10,
          .Height = 10},
     };
-    static const TFormDesc desc{.Name = "UnknownKindForm", .Caption = "", .Left = 0, .Top = 0,
+    static const TFormDesc<TUnknownKindForm> desc{.Name = "UnknownKindForm", .Caption = "", .Left = 0, .Top = 0,
                                 .ClientWidth = 10, .ClientHeight = 10, .Font = {}, .Controls = controls};
-    LoadFromDesc(desc, TPublished());
+    LoadFromDesc(desc);
   }
 };
 TUnknownKindForm *UnknownKindForm = nullptr;

@@ -49,36 +49,30 @@ public:
 TForm *TProbeForm::seenDuringConstruction = nullptr;
 TProbeForm *ProbeForm = nullptr;
 
-const TControlDesc kProbeControls[] = {
+const TControlDesc<TProbeForm> kProbeControls[] = {
     {.Name = "eText", .Kind = kEdit, .Left = 8, .Top = 8, .Width = 120, .Height = 24, .MaxLength = 5,
-     .OnKeyDown = "eTextKeyDown", .OnKeyPress = "eTextKeyPress"},
+     .Field = &TProbeForm::eText, .OnKeyDown = &TProbeForm::eTextKeyDown, .OnKeyPress = &TProbeForm::eTextKeyPress},
     {.Name = "bGo", .Kind = kButton, .Left = 8, .Top = 40, .Width = 75, .Height = 25, .Caption = "Go",
-     .OnClick = "bGoClick"},
+     .Field = &TProbeForm::bGo, .OnClick = &TProbeForm::bGoClick},
 };
-const TFormDesc kProbeDesc{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
+const TFormDesc<TProbeForm> kProbeDesc{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
                            .ClientWidth = 200, .ClientHeight = 80, .Font = {"ＭＳ Ｐゴシック", -12},
                            .Controls = kProbeControls};
 
 TProbeForm::TProbeForm(TComponent *Owner) : TForm(Owner) {
   seenDuringConstruction = ProbeForm;
-  TPublished p;
-  p.Field("eText", &TProbeForm::eText)
-      .Field("bGo", &TProbeForm::bGo)
-      .Handler("eTextKeyDown", &TProbeForm::eTextKeyDown)
-      .Handler("eTextKeyPress", &TProbeForm::eTextKeyPress)
-      .Handler("bGoClick", &TProbeForm::bGoClick);
-  LoadFromDesc(kProbeDesc, p);
+  LoadFromDesc(kProbeDesc);
 }
 
-// A window whose description names a handler that it does not publish.
+// A window whose label names a control that it does not have.
 class TBrokenForm : public TForm {
 public:
   explicit TBrokenForm(TComponent *Owner) : TForm(Owner) {
-    static const TControlDesc controls[] = {
-        {.Name = "bX", .Kind = kButton, .Left = 0, .Top = 0, .Width = 10, .Height = 10, .OnClick = "bXClick"}};
-    static const TFormDesc desc{.Name = "BrokenForm", .Caption = "", .Left = 0, .Top = 0, .ClientWidth = 10,
+    static const TControlDesc<TBrokenForm> controls[] = {
+        {.Name = "lX", .Kind = kLabel, .Left = 0, .Top = 0, .Width = 10, .Height = 10, .FocusControl = "eX"}};
+    static const TFormDesc<TBrokenForm> desc{.Name = "BrokenForm", .Caption = "", .Left = 0, .Top = 0, .ClientWidth = 10,
                                 .ClientHeight = 10, .Font = {}, .Controls = controls};
-    LoadFromDesc(desc, TPublished());
+    LoadFromDesc(desc);
   }
 };
 TBrokenForm *BrokenForm = nullptr;

@@ -159,132 +159,32 @@ TControl *TForm::ActiveControl() const {
   return nullptr;
 }
 
-namespace {
-
-std::string Missing(const char *what, const std::string &name) {
-  return std::string(what) + " '" + name + "' が見つかりません";
-}
-
-const TPublished::HandlerEntry *FindHandler(const TPublished &published, const char *name) {
-  if (name == nullptr) return nullptr;
-  for (const auto &h : published.Handlers())
-    if (h.Name == name) return &h;
-  throw Exception(Missing("ハンドラ", name));
-}
-
-template <class Event>
-Event MakeEvent(const TPublished &published, const char *name, TForm &form) {
-  const TPublished::HandlerEntry *entry = FindHandler(published, name);
-  if (entry == nullptr) return Event();
-  const auto *make = std::get_if<std::function<Event(TForm &)>>(&entry->Make);
-  if (make == nullptr) throw Exception(Missing("ハンドラ", name));
-  return (*make)(form);
-}
-
-}  // namespace
-
-void TForm::LoadFromDesc(const TFormDesc &desc, const TPublished &published) {
-  SetName(desc.Name);
-  impl_->font = desc.Font;
-  SetCaption(desc.Caption);
-
+void TForm::SetWindowStyle(const TFontDesc &font, TBorderStyle borderStyle, unsigned borderIcons,
+                           TFormStyle formStyle) {
+  impl_->font = font;
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (desc.BorderIcons & biSystemMenu) {
+  if (borderIcons & biSystemMenu) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (desc.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (desc.BorderIcons & biMaximize && desc.BorderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+    if (borderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons & biMaximize && borderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
   }
-  if (desc.FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (formStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   impl_->flags = flags;
-  impl_->fixedSize = desc.BorderStyle == bsSingle;
+  impl_->fixedSize = borderStyle == bsSingle;
   if (impl_->window) impl_->window->setWindowFlags(flags);
-  OnClose = MakeEvent<TCloseEvent>(published, desc.OnClose, *this);
+}
 
-  for (const TControlDesc &c : desc.Controls) {
-    TControl *control = nullptr;
-    switch (c.Kind) {
-      case kLabel: {
-        auto *label = new TLabel(this);
-        label->SetCaption(c.Caption);
-        label->SetAlignment(c.Alignment, c.Layout);
-        control = label;
-        break;
-      }
-      case kEdit: {
-        auto *edit = new TEdit(this);
-        edit->SetText(c.Caption);
-        edit->SetMaxLength(c.MaxLength);
-        edit->SetReadOnly(c.ReadOnly);
-        edit->OnKeyDown = MakeEvent<TKeyEvent>(published, c.OnKeyDown, *this);
-        edit->OnKeyPress = MakeEvent<TKeyPressEvent>(published, c.OnKeyPress, *this);
-        control = edit;
-        break;
-      }
-      case kButton: {
-        auto *button = new TButton(this);
-        button->SetCaption(c.Caption);
-        button->OnClick = MakeEvent<TNotifyEvent>(published, c.OnClick, *this);
-        control = button;
-        break;
-      }
-      case kCheckBox: {
-        auto *box = new TCheckBox(this);
-        box->SetCaption(c.Caption);
-        box->SetChecked(c.Checked);
-        box->OnClick = MakeEvent<TNotifyEvent>(published, c.OnClick, *this);
-        control = box;
-        break;
-      }
-      default:  // a kind that this layer does not build
-        throw Exception(std::string("コントロール '") + (c.Name != nullptr ? c.Name : "") + "' の種類 " +
-                        std::to_string(static_cast<int>(c.Kind)) + " は不明です");
-    }
-    control->SetName(c.Name);
-    control->SetTag(c.Tag);
-    if (c.AccessibleName != nullptr) control->SetAccessibleName(c.AccessibleName);
-    if (c.Font.Name != nullptr || c.Font.Height != 0) control->SetFont(c.Font);
-    control->SetBounds(c.Left, c.Top, c.Width, c.Height);
-    if (c.Kind == kLabel) {
-      static_cast<TLabel *>(control)->SetAutoSize(c.AutoSize);
-    } else {
-      control->SetTabStop(c.TabStop);
-      control->SetTabOrder(c.TabOrder);
-    }
+TControl *TForm::CreateControl(const char *name, TControlKind kind) {
+  TControl *control = nullptr;
+  switch (kind) {
+    case kLabel: control = new TLabel(this); break;
+    case kEdit: control = new TEdit(this); break;
+    case kButton: control = new TButton(this); break;
+    case kCheckBox: control = new TCheckBox(this); break;
+    default:  // a kind that this layer does not build
+      throw Exception(std::string("コントロール '") + (name != nullptr ? name : "") + "' の種類 " +
+                      std::to_string(static_cast<int>(kind)) + " は不明です");
   }
-
-  for (const TControlDesc &c : desc.Controls) {
-    if (c.FocusControl == nullptr) continue;
-    auto *label = dynamic_cast<TLabel *>(FindComponent(c.Name));
-    auto *control = dynamic_cast<TControl *>(FindComponent(c.FocusControl));
-    if (control == nullptr) throw Exception(Missing("部品", c.FocusControl));
-    if (label != nullptr) label->SetFocusControl(control);
-  }
-
-  if (!desc.MenuItems.empty()) {
-    auto *menu = new TMainMenu(this);
-    menu->SetName(desc.MenuName != nullptr ? desc.MenuName : "MainMenu1");
-    for (const TMenuItemDesc &m : desc.MenuItems) {
-      TMenuItem *parent = menu->Items();
-      if (m.Parent != nullptr) {
-        parent = dynamic_cast<TMenuItem *>(FindComponent(m.Parent));
-        if (parent == nullptr) throw Exception(Missing("メニュー項目", m.Parent));
-      }
-      auto *item = new TMenuItem(this);
-      item->SetName(m.Name);
-      item->SetCaption(m.Caption);
-      item->SetGroupIndex(m.GroupIndex);
-      item->SetRadioItem(m.RadioItem);
-      parent->Add(item);
-      item->SetChecked(m.Checked);
-      item->OnClick = MakeEvent<TNotifyEvent>(published, m.OnClick, *this);
-    }
-  }
-
-  SetClientSize(desc.ClientWidth, desc.ClientHeight);
-  SetPosition(desc.Left, desc.Top);
-
-  for (const auto &field : published.Fields()) {
-    TComponent *component = FindComponent(field.Name);
-    if (component == nullptr || !field.Set(*this, component)) throw Exception(Missing("部品", field.Name));
-  }
+  control->SetName(name != nullptr ? name : "");
+  return control;
 }
