@@ -237,7 +237,7 @@ TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
       case 1: return static_cast<double>(random() % 100000) / (1 << (random() % 12));
       case 2: return static_cast<double>(random() % 1000000) / 1000.0;
       case 3: return (random() % 2 ? -1.0 : 1.0) * std::ldexp(1.0 + static_cast<double>(random() % 4096) / 4096, static_cast<int>(random() % 2040) - 1020);
-      case 4: return std::bit_cast<double>(random() & ~(UINT64_C(0x7FF) << 52) | (UINT64_C(0x3FF) << 52)) * 3;
+      case 4: return std::bit_cast<double>((random() & ~(UINT64_C(0x7FF) << 52)) | (UINT64_C(0x3FF) << 52)) * 3;
       default: return random() % 2 ? 0.0 : -0.0;
     }
   };

@@ -125,7 +125,9 @@ TEST(EvalGrammar, DeepNestingFailsWithoutCrashing) {
     double value;
     const int status = EvalExpression(value, text.c_str());
     EXPECT_EQ(status, n.status);
-    if (status == 0 && n.status == 0) EXPECT_EQ(value, n.value);
+    if (status == 0 && n.status == 0) {
+      EXPECT_EQ(value, n.value);
+    }
   }
 }
 

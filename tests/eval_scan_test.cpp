@@ -108,7 +108,9 @@ TEST(EvalScan, ConvertNumberAcceptsWholeNumbers) {
     double value = -1;
     const int status = ConvertNumber(value, c.token);
     EXPECT_EQ(status, c.status);
-    if (status == 0 && c.status == 0) EXPECT_EQ(value, c.value);
+    if (status == 0 && c.status == 0) {
+      EXPECT_EQ(value, c.value);
+    }
   }
 }
 

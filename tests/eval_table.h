@@ -41,7 +41,9 @@ void ExpectEvaluations(const Row (&rows)[N]) {
         continue;
       }
       EXPECT_EQ(value, row.value);
-      if (row.value == 0) EXPECT_FALSE(std::signbit(value)) << "a negative zero";
+      if (row.value == 0) {
+        EXPECT_FALSE(std::signbit(value)) << "a negative zero";
+      }
     } else {
       EXPECT_EQ(value, row.value);
     }
