@@ -1,6 +1,7 @@
 // The program's start-up sequence.
 #include "app/Startup.h"
 
+#include <memory>
 #include <string>
 
 #include "forms/Rirekifm.h"
@@ -20,6 +21,8 @@ char DecimalSeparatorOf(const std::string &symbol) {
 }  // namespace
 
 int RunPorome() {
+  std::unique_ptr<TApplication> application;
+  if (Application == nullptr) application = std::make_unique<TApplication>();
   try {
     Application->Initialize();
     DecimalSeparator = DecimalSeparatorOf(Application->LocaleDecimalSymbol());

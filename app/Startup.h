@@ -2,9 +2,10 @@
 // it too.
 #pragma once
 
-// Initialises the application object (unless it already is), sets the
-// decimal separator from the locale, creates the windows, runs the message
-// loop until the history window closes and releases everything. An
+// Creates the application object (unless one exists) and initialises it
+// (unless it already is), sets the decimal separator from the locale,
+// creates the windows, runs the message loop until the history window
+// closes and releases everything, the application object it created too. An
 // exception that escapes is shown. Returns 0; refusing the terms of use ends
 // the process inside with exit code 0.
 int RunPorome();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/ResultFormat.h"
 #include "forms/Rirekifm.h"
 #include "platform/NumText.h"
 
@@ -20,6 +21,22 @@ std::int32_t Truncate32(double value) {
 
 void SwallowCarriageReturn(TKeyChar &Key) {
   if (Key == 13) Key = 0;
+}
+
+// The history window's answer texts. The box is made after the window and
+// goes before it; should it outlive the window, the same formatting serves.
+void FormatHexText(std::string &text, double &value) {
+  if (HistForm != nullptr)
+    HistForm->FormatHex(text, value);
+  else
+    FormatHex(text, value);
+}
+
+void FormatDecimalText(std::string &text, double &value) {
+  if (HistForm != nullptr)
+    HistForm->FormatDecimal(text, value);
+  else
+    FormatDecimal(text, value);
 }
 
 }  // namespace
@@ -48,13 +65,17 @@ TfmChangBox::TfmChangBox(TComponent *Owner) : TForm(Owner) {
   LoadFromDesc(ChangBoxFormDesc());
 }
 
+TfmChangBox::~TfmChangBox() {
+  if (fmChangBox == this) fmChangBox = nullptr;
+}
+
 // Decimal to hexadecimal and character. An unreadable text raises
 // EConvertError before any field changes.
 void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
   if (Key != VK_RETURN) return;
   double value = StrToInt(e10sin->Text());
   std::string text;
-  HistForm->FormatHex(text, value);
+  FormatHexText(text, value);
   eHex->SetText(text);
   eAsci->SetAnsiText(CharacterText(Truncate32(value)));
 }
@@ -67,7 +88,7 @@ void TfmChangBox::eHexKeyDown(TObject *, WORD &Key, TShiftState) {
   if (Key != VK_RETURN) return;
   double value = HexTextToInt(eHex->AnsiText());
   std::string text;
-  HistForm->FormatDecimal(text, value);
+  FormatDecimalText(text, value);
   e10sin->SetText(text);
   eAsci->SetAnsiText(CharacterText(Truncate32(value)));
 }
@@ -85,7 +106,7 @@ void TfmChangBox::eAsciKeyDown(TObject *, WORD &Key, TShiftState) {
   e10sin->SetText(std::to_string(code));
   double value = code;
   std::string text;
-  HistForm->FormatHex(text, value);
+  FormatHexText(text, value);
   eHex->SetText(text);
 }
 

@@ -32,6 +32,8 @@ public:
 
   // Builds the window, hidden; the history window's menu shows it.
   explicit TfmChangBox(TComponent *Owner);
+  // Clears fmChangBox.
+  ~TfmChangBox() override;
 };
 
 extern TfmChangBox *fmChangBox;

@@ -50,6 +50,12 @@ THistForm::THistForm(TComponent *Owner) : TForm(Owner) {
   SetMathErrorReporter(&ShowMathReportBox);
 }
 
+THistForm::~THistForm() {
+  SetStoredResultReader(nullptr);
+  SetMathErrorReporter(nullptr);
+  if (HistForm == this) HistForm = nullptr;
+}
+
 void THistForm::ShowDisclaimer() {
   if (Application->MessageBox(DisclaimerText, DisclaimerCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) !=
       IDYES)

@@ -40,6 +40,9 @@ public:
   // Builds the window and asks for the terms of use; ends the process with
   // exit code 0 when the user refuses.
   explicit THistForm(TComponent *Owner);
+  // Takes back the evaluator's reader of the stored results and its report
+  // function, and clears HistForm.
+  ~THistForm() override;
 
   // Row index + 1 (index 0 to 9).
   const TRow &Row(int index) const { return rows_[index]; }

@@ -1,11 +1,15 @@
 // The application object, message boxes and the display of exceptions.
 //
 // How to use:
+//     TApplication application;              // Application points to it
 //     Application->Initialize();
 //     Application->CreateForm(HistForm);     // THistForm *HistForm;
 //     Application->CreateForm(fmChangBox);
 //     Application->Run();                    // until the main window closes
 //     Application->Finalize();               // releases the windows
+// The application object lives as long as the program wants it to: the
+// first one constructed becomes Application, and its destructor releases
+// what Finalize releases and sets Application back to nullptr.
 // CreateForm stores the new window's address in the pointer before the
 // constructor runs (so the pointer is valid inside it) and resets it to
 // nullptr when the constructor throws. The first form created is the main
@@ -19,6 +23,7 @@
 // and returns; the program then goes on.
 #pragma once
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -92,7 +97,8 @@ public:
 
   // Shows the main window and runs the message loop until it is closed.
   void Run();
-  // Releases every form and the Qt application. Call last.
+  // Releases every form and the Qt application (also done by the
+  // destructor). Call last.
   void Finalize();
   // Handles pending events (for tests and long operations).
   void ProcessMessages();
@@ -128,10 +134,11 @@ private:
   void BeginFormConstruction(void *memory);
   void EndFormConstruction(TForm *form);
 
-  Impl *impl_;
+  std::unique_ptr<Impl> impl_;
   TForm *mainForm_ = nullptr;
 };
 
+// The application object while one exists, else nullptr.
 extern TApplication *Application;
 
 // The report box of the mathematics functions: no owner window, the running

@@ -7,8 +7,9 @@ int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Listing the tests (as CTest does at build time) needs no windows.
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-  Application->Initialize();
+  TApplication application;
+  application.Initialize();
   int result = RUN_ALL_TESTS();
-  Application->Finalize();
+  application.Finalize();
   return result;
 }

@@ -39,6 +39,7 @@ public:
 
 int main(int argc, char **argv) {
   const bool accept = argc > 1 && std::string(argv[1]) == "accept";
+  TApplication application;
   Application->Initialize();
   if (argc > 1 && std::string(argv[1]) == "session") {
     for (const char *text : {"&Undo", "Select All"})

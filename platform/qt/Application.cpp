@@ -21,22 +21,22 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/Session.h"
 
 struct TApplication::Impl {
-  QApplication *app = nullptr;
+  QApplication *app = nullptr;  // the running Qt application
   int argc = 1;
   std::string argv0;
   char *argv[2] = {nullptr, nullptr};
+  std::unique_ptr<QApplication> owned;  // app, when Initialize started it
   void *constructing = nullptr;  // memory of a form whose constructor runs
 };
 
 namespace {
-
-TApplication theApplication;
 
 std::string RunningExecutable() {
   char path[PATH_MAX];
@@ -318,14 +318,19 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
 
 }  // namespace
 
-TApplication *Application = &theApplication;
+TApplication *Application = nullptr;
 
-TApplication::TApplication() : TComponent(nullptr), impl_(new Impl) {}
+TApplication::TApplication() : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
+  if (Application == nullptr) Application = this;
+}
 
-// The forms are released by Finalize. At a process exit without it (the
-// terms of use refused inside a form's constructor) nothing is torn down: a
-// half-built form must not be deleted, and Qt may be gone already.
-TApplication::~TApplication() { DetachComponents(); }
+// A process that ends inside a form's constructor (the terms of use refused)
+// never gets here: the application object is not torn down then, and a
+// half-built form is never deleted.
+TApplication::~TApplication() {
+  Finalize();
+  if (Application == this) Application = nullptr;
+}
 
 void TApplication::Initialize() {
   if (impl_->app != nullptr) return;
@@ -342,7 +347,8 @@ void TApplication::Initialize() {
     std::fprintf(stderr, "%s\n", fault.c_str());
     std::exit(1);
   }
-  impl_->app = new QApplication(impl_->argc, impl_->argv);
+  impl_->owned = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+  impl_->app = impl_->owned.get();
   InstallQtTranslation();
   InstallApplicationIcon();
   // Qt takes the user's locale for the C library; numbers that the C library
@@ -376,9 +382,7 @@ void TApplication::Run() {
 void TApplication::Finalize() {
   DestroyComponents();
   mainForm_ = nullptr;
-  if (impl_->app != nullptr && impl_->argv[0] != nullptr) {
-    delete impl_->app;
-  }
+  impl_->owned.reset();
   impl_->app = nullptr;
 }
 

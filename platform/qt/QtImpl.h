@@ -37,7 +37,7 @@ void RunGuarded(TObject *sender, Fn &&fn) {
     fn();
   } catch (...) {
     try {
-      Application->HandleException(sender);
+      if (Application != nullptr) Application->HandleException(sender);
     } catch (...) {
     }
   }
