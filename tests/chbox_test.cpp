@@ -3,7 +3,6 @@
 // history window's menu item that shows and hides the box.
 #include <gtest/gtest.h>
 
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,29 +12,13 @@
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
-#include "tests/gui_support.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
-class ChangBoxTest : public ::testing::Test {
+class ChangBoxTest : public WindowsTest {
 protected:
-  void SetUp() override {
-    BoxAnswerer answer({Qt::Key_Y});
-    Application->CreateForm(HistForm);
-    ASSERT_NE(HistForm, nullptr);
-    Application->CreateForm(fmChangBox);
-    ASSERT_NE(fmChangBox, nullptr);
-    hist = HistForm;
-    box = fmChangBox;
-    hist->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(hist)));
-  }
-  void TearDown() override {
-    delete fmChangBox;
-    fmChangBox = nullptr;
-    delete HistForm;
-    HistForm = nullptr;
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenWindows(true)); }
 
   void ShowBox() {
     box->Show();
@@ -43,12 +26,12 @@ protected:
   }
   // Chooses View > conversion box with the mouse, as a user would.
   void ChooseMenuItem() {
-    QMenuBar *bar = TQtAccess::MenuBar(hist);
-    QAction *view = TQtAccess::Action(hist->iHyoji);
+    QMenuBar *bar = TQtAccess::MenuBar(form);
+    QAction *view = TQtAccess::Action(form->iHyoji);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view).center());
-    QMenu *menu = TQtAccess::Menu(hist->iHyoji);
+    QMenu *menu = TQtAccess::Menu(form->iHyoji);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QAction *item = TQtAccess::Action(hist->iChangBox);
+    QAction *item = TQtAccess::Action(form->iChangBox);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QApplication::processEvents();
   }
@@ -64,9 +47,7 @@ protected:
       if (ch.unicode() < 0x80) {
         QTest::keyClick(w, ch.toLatin1());
       } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(QString(ch));
-        QApplication::sendEvent(w, &commit);
+        CommitText(w, QString(ch));
       }
     }
     QTest::keyClick(w, Qt::Key_Return, modifiers);
@@ -76,9 +57,6 @@ protected:
     box->eHex->SetText(hex);
     box->eAsci->SetText(character);
   }
-
-  THistForm *hist = nullptr;
-  TfmChangBox *box = nullptr;
 };
 
 TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
@@ -102,7 +80,7 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   // A tool window of the history window.
   EXPECT_EQ(window->windowType(), Qt::Tool);
-  EXPECT_EQ(window->parentWidget(), TQtAccess::Window(hist));
+  EXPECT_EQ(window->parentWidget(), TQtAccess::Window(form));
 
   struct Control {
     TControl *control;
@@ -123,7 +101,8 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
     EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
     if (c.caption != nullptr) {
       auto *label = qobject_cast<QLabel *>(w);
-      ASSERT_NE(label, nullptr);
+      EXPECT_NE(label, nullptr);
+      if (label == nullptr) continue;
       EXPECT_EQ(label->text().toStdString(), c.caption);
       EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
       EXPECT_EQ(label->font().pixelSize(), 12);
@@ -248,12 +227,14 @@ TEST_F(ChangBoxTest, UnreadableDecimalShowsTheErrorBoxAndChangesNothing) {
     SetFields("", "hex", "chr");
     BoxAnswerer answer({Qt::Key_Return});
     Enter(box->e10sin, text);
-    ASSERT_EQ(answer.seen.size(), 1u);
-    const BoxSeen &seen = answer.seen[0];
-    EXPECT_EQ(seen.text, std::string("'") + text + "' は整数ではありません.");
-    EXPECT_EQ(seen.caption, Application->Title());
-    EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(answer.seen.size(), 1u);
+    if (!answer.seen.empty()) {
+      const BoxSeen &seen = answer.seen[0];
+      EXPECT_EQ(seen.text, std::string("'") + text + "' は整数ではありません.");
+      EXPECT_EQ(seen.caption, Application->Title());
+      EXPECT_EQ(seen.icon, QMessageBox::Critical);
+      EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
+    }
     EXPECT_EQ(box->e10sin->Text(), text);
     EXPECT_EQ(box->eHex->Text(), "hex");
     EXPECT_EQ(box->eAsci->Text(), "chr");
@@ -265,18 +246,18 @@ TEST_F(ChangBoxTest, UnreadableDecimalShowsTheErrorBoxAndChangesNothing) {
 }
 
 TEST_F(ChangBoxTest, MenuItemShowsAndHidesTheBoxWhichKeepsItsTexts) {
-  EXPECT_FALSE(hist->iChangBox->Checked());
+  EXPECT_FALSE(form->iChangBox->Checked());
   ChooseMenuItem();
-  EXPECT_TRUE(hist->iChangBox->Checked());
-  EXPECT_TRUE(TQtAccess::Action(hist->iChangBox)->isChecked());
+  EXPECT_TRUE(form->iChangBox->Checked());
+  EXPECT_TRUE(TQtAccess::Action(form->iChangBox)->isChecked());
   ASSERT_TRUE(box->Visible());
   EXPECT_EQ(Focused(), TQtAccess::Widget(box->e10sin));  // first activation
   Enter(box->e10sin, "41090");
   Enter(box->eHex, "41");
 
   ChooseMenuItem();
-  EXPECT_FALSE(hist->iChangBox->Checked());
-  EXPECT_FALSE(TQtAccess::Action(hist->iChangBox)->isChecked());
+  EXPECT_FALSE(form->iChangBox->Checked());
+  EXPECT_FALSE(TQtAccess::Action(form->iChangBox)->isChecked());
   EXPECT_FALSE(box->Visible());
 
   ChooseMenuItem();
@@ -290,11 +271,11 @@ TEST_F(ChangBoxTest, MenuItemShowsAndHidesTheBoxWhichKeepsItsTexts) {
   // does, and the check mark follows.
   TQtAccess::Window(box)->close();
   EXPECT_FALSE(box->Visible());
-  EXPECT_FALSE(hist->iChangBox->Checked());
-  EXPECT_FALSE(TQtAccess::Action(hist->iChangBox)->isChecked());
+  EXPECT_FALSE(form->iChangBox->Checked());
+  EXPECT_FALSE(TQtAccess::Action(form->iChangBox)->isChecked());
   ChooseMenuItem();
   EXPECT_TRUE(box->Visible());
-  EXPECT_TRUE(hist->iChangBox->Checked());
+  EXPECT_TRUE(form->iChangBox->Checked());
 }
 
 // A character text converted to decimal, and the decimal back to a
@@ -337,6 +318,42 @@ TEST_F(ChangBoxTest, CarriageReturnNeverReachesAField) {
       EXPECT_EQ(key, k.passed);
     }
   }
+}
+
+// Should the box outlive the history window, it still converts with the
+// same answer texts, and a close request only hides it.
+TEST_F(ChangBoxTest, ConvertsAfterTheHistoryWindowIsGone) {
+  delete form;
+  form = nullptr;
+  ASSERT_EQ(HistForm, nullptr);
+  using KeyDown = void (TfmChangBox::*)(TObject *, WORD &, TShiftState);
+  const struct {
+    KeyDown handler;
+    TEdit *TfmChangBox::*field;
+    const char *typed, *decimal, *hex, *character;
+  } cases[] = {
+      {&TfmChangBox::e10sinKeyDown, &TfmChangBox::e10sin, "65", "65", "00000041", "A"},
+      {&TfmChangBox::eHexKeyDown, &TfmChangBox::eHex, "A082", "41090", "A082", "あ"},
+      {&TfmChangBox::eAsciKeyDown, &TfmChangBox::eAsci, "AB", "16961", "00004241", "AB"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    box->e10sin->SetText("");
+    box->eHex->SetText("");
+    box->eAsci->SetText("");
+    (box->*c.field)->SetText(c.typed);
+    WORD key = VK_RETURN;
+    (box->*c.handler)(box->*c.field, key, TShiftState());
+    EXPECT_EQ(box->e10sin->Text(), c.decimal);
+    EXPECT_EQ(box->eHex->Text(), c.hex);
+    EXPECT_EQ(box->eAsci->Text(), c.character);
+  }
+  TCloseAction action = caHide;
+  box->FormClose(box, action);
+  EXPECT_EQ(action, caHide);
+  delete box;
+  box = nullptr;
+  EXPECT_EQ(fmChangBox, nullptr);
 }
 
 TEST(CharacterTextTest, LowByteFirstUpToTheFirstZeroByte) {

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -17,7 +16,7 @@
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
-#include "tests/gui_support.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
@@ -41,18 +40,10 @@ std::string Shown(const std::string &text) {
 }
 
 // Its helpers are public: the tables' lambdas use them.
-class EditTextTest : public ::testing::Test {
+class EditTextTest : public WindowsTest {
 public:
   void SetUp() override {
-    BoxAnswerer answer({Qt::Key_Y});
-    Application->CreateForm(HistForm);
-    ASSERT_NE(HistForm, nullptr);
-    Application->CreateForm(fmChangBox);
-    ASSERT_NE(fmChangBox, nullptr);
-    form = HistForm;
-    box = fmChangBox;
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(form)));
+    ASSERT_NO_FATAL_FAILURE(OpenWindows(true));
     boxes = std::make_unique<BoxAnswerer>();
   }
   void TearDown() override {
@@ -60,14 +51,9 @@ public:
     if (boxes != nullptr)
       for (const BoxSeen &seen : boxes->seen) ADD_FAILURE() << "a message box opened: " << seen.text;
     boxes.reset();
-    delete fmChangBox;
-    fmChangBox = nullptr;
-    delete HistForm;
-    HistForm = nullptr;
+    WindowsTest::TearDown();
   }
 
-  TEdit *Expr(int row) { return static_cast<TEdit *>(form->FindComponent("eSikiHist" + std::to_string(row))); }
-  TEdit *Answer(int row) { return static_cast<TEdit *>(form->FindComponent("eAnsHist" + std::to_string(row))); }
   QLineEdit *Widget(TEdit *edit) { return TQtAccess::Edit(edit); }
   // Enters the row as the user does (its old text selected) and returns its
   // widget.
@@ -75,14 +61,8 @@ public:
     Expr(row)->SetFocus();
     return Widget(Expr(row));
   }
-  void Commit(QLineEdit *w, const std::string &text) {
-    QInputMethodEvent commit;
-    commit.setCommitString(Q(text));
-    QApplication::sendEvent(w, &commit);
-  }
+  void Commit(QLineEdit *w, const std::string &text) { CommitText(w, Q(text)); }
 
-  THistForm *form = nullptr;
-  TfmChangBox *box = nullptr;
   std::unique_ptr<BoxAnswerer> boxes;  // answers every box with Enter
 };
 
@@ -151,12 +131,13 @@ TEST_F(EditTextTest, EveryWayOfPastingCleansTheText) {
          QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
          QApplication::sendEvent(w, &event);
          auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-         ASSERT_NE(menu, nullptr);
+         EXPECT_NE(menu, nullptr);
+         if (menu == nullptr) return;
          QAction *paste = nullptr;
          for (QAction *action : menu->actions())
            if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
-         ASSERT_NE(paste, nullptr);
-         paste->trigger();
+         EXPECT_NE(paste, nullptr);
+         if (paste != nullptr) paste->trigger();
          menu->close();
        }},
       {"drop",

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Application.h"
@@ -159,12 +160,14 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
     SCOPED_TRACE(c.name);
     BoxAnswerer answer({c.key});
     const int result = Application->MessageBox("text\n  second line", "caption", c.flags);
-    ASSERT_EQ(answer.seen.size(), 1u);
-    EXPECT_EQ(answer.seen[0].text, "text\n  second line");
-    EXPECT_EQ(answer.seen[0].caption, "caption");
-    EXPECT_EQ(answer.seen[0].icon, c.icon);
-    EXPECT_EQ(answer.seen[0].buttons, c.buttons);
-    EXPECT_EQ(answer.seen[0].defaultButton, c.defaultButton);
+    EXPECT_EQ(answer.seen.size(), 1u);
+    if (!answer.seen.empty()) {
+      EXPECT_EQ(answer.seen[0].text, "text\n  second line");
+      EXPECT_EQ(answer.seen[0].caption, "caption");
+      EXPECT_EQ(answer.seen[0].icon, c.icon);
+      EXPECT_EQ(answer.seen[0].buttons, c.buttons);
+      EXPECT_EQ(answer.seen[0].defaultButton, c.defaultButton);
+    }
     EXPECT_EQ(result, c.result);
   }
 }
@@ -257,7 +260,11 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
       checked = true;
       const QRect screen = box->screen()->availableGeometry();
       auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-      ASSERT_NE(label, nullptr);
+      EXPECT_NE(label, nullptr);
+      if (label == nullptr) {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+      }
       EXPECT_FALSE(label->wordWrap());
       // All of it shown, or reachable by scrolling.
       EXPECT_TRUE(label->isVisible());
@@ -340,8 +347,8 @@ TEST_F(ProbeFormTest, EscapingExceptionsAreShownAndTheProgramGoesOn) {
     BoxAnswerer answer;
     QTest::mouseClick(TQtAccess::Widget(ProbeForm->bGo), Qt::LeftButton);
     EXPECT_EQ(after, 0);  // the rest of the handler did not run
-    ASSERT_EQ(answer.seen.size(), c.texts.size());
-    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+    EXPECT_EQ(answer.seen.size(), c.texts.size());
+    for (std::size_t i = 0; i < std::min(answer.seen.size(), c.texts.size()); ++i) {
       EXPECT_EQ(answer.seen[i].text, c.texts[i]);
       EXPECT_EQ(answer.seen[i].caption, Application->Title());
       EXPECT_EQ(answer.seen[i].icon, QMessageBox::Critical);
@@ -374,7 +381,8 @@ TEST_F(ProbeFormTest, KeysArriveAsVirtualKeysWithTheShiftState) {
     ProbeForm->keys.clear();
     ProbeForm->shifts.clear();
     QTest::keyClick(edit, c.key, c.modifiers);  // modifier keys come first
-    ASSERT_FALSE(ProbeForm->keys.empty());
+    EXPECT_FALSE(ProbeForm->keys.empty());
+    if (ProbeForm->keys.empty()) continue;
     EXPECT_EQ(ProbeForm->keys.back(), c.vk);
     EXPECT_EQ(ProbeForm->shifts.back(), c.shift);
   }

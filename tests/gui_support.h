@@ -1,8 +1,10 @@
 // Helpers of the window tests: answering the real message boxes as a user
-// would, and typing into whatever has the focus.
+// would, typing into whatever has the focus, and committing text as an input
+// method does.
 #pragma once
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -68,4 +70,11 @@ inline QWidget *FocusIn(TForm *form) { return TQtAccess::Window(form)->focusWidg
 inline void TypeInto(TForm *form, const char *text) { QTest::keyClicks(FocusIn(form), QString::fromUtf8(text)); }
 inline void PressIn(TForm *form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(FocusIn(form), key, modifiers);
+}
+
+// Hands text to the widget as an input method commits it.
+inline void CommitText(QWidget *widget, const QString &text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(widget, &commit);
 }

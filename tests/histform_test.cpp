@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,30 +15,21 @@
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
-#include "tests/gui_support.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
-class HistFormTest : public ::testing::Test {
+class HistFormTest : public WindowsTest {
 protected:
   void SetUp() override {
     SetRadianMode(0);
-    BoxAnswerer answer({Qt::Key_Y});
-    Application->CreateForm(HistForm);
-    prompt_ = answer.seen;
-    ASSERT_NE(HistForm, nullptr);
-    form = HistForm;
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(form)));
+    ASSERT_NO_FATAL_FAILURE(OpenWindows(false));
   }
   void TearDown() override {
-    delete HistForm;
-    HistForm = nullptr;
+    WindowsTest::TearDown();
     SetRadianMode(0);
   }
 
-  TEdit *Expr(int row) { return static_cast<TEdit *>(form->FindComponent("eSikiHist" + std::to_string(row))); }
-  TEdit *Answer(int row) { return static_cast<TEdit *>(form->FindComponent("eAnsHist" + std::to_string(row))); }
   // The row whose expression edit has the focus, 0 for none.
   int FocusedRow() {
     for (int row = 1; row <= 10; ++row)
@@ -57,14 +49,11 @@ protected:
     return value;
   }
   void ClickHex() { QTest::mouseClick(TQtAccess::Widget(form->ckHexStat), Qt::LeftButton); }
-
-  THistForm *form = nullptr;
-  std::vector<BoxSeen> prompt_;
 };
 
 TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
-  ASSERT_EQ(prompt_.size(), 1u);
-  const BoxSeen &box = prompt_[0];
+  ASSERT_EQ(prompt.size(), 1u);
+  const BoxSeen &box = prompt[0];
   EXPECT_EQ(box.caption, "ポロメ Ver0.1");
   EXPECT_EQ(box.text, THistForm::DisclaimerText);
   EXPECT_EQ(box.icon, QMessageBox::Warning);
@@ -307,7 +296,7 @@ TEST_F(HistFormTest, ConversionBoxItemShowsAndHidesTheBoxWithItsMark) {
     EXPECT_EQ(fmChangBox->Visible(), shown);
   }
   delete fmChangBox;
-  fmChangBox = nullptr;
+  EXPECT_EQ(fmChangBox, nullptr);
 }
 
 TEST_F(HistFormTest, FaultBoxLeavesTheRowAsItWas) {
@@ -359,14 +348,15 @@ TEST_F(HistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
     BoxAnswerer answer;
     Answer(3)->SetText("old");
     EnterRow(3, c.expression);
-    ASSERT_EQ(answer.seen.size(), c.texts.size());
-    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+    EXPECT_EQ(answer.seen.size(), c.texts.size());
+    const std::size_t seen = std::min(answer.seen.size(), c.texts.size());
+    for (std::size_t i = 0; i < seen; ++i) {
       EXPECT_EQ(answer.seen[i].text, c.texts[i]);
       EXPECT_EQ(answer.seen[i].icon, QMessageBox::Critical);
       EXPECT_EQ(answer.seen[i].buttons, (std::vector<std::string>{"OK"}));
     }
     const bool reportOnly = c.texts.size() == 1 && c.texts[0].find("error") != std::string::npos;
-    if (c.texts[0].find(": ") != std::string::npos) {
+    if (c.texts[0].find(": ") != std::string::npos && seen > 0) {
       EXPECT_EQ(answer.seen[0].caption, exeFile);  // the report box
       EXPECT_FALSE(answer.seen[0].owned);
     }
@@ -374,7 +364,7 @@ TEST_F(HistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
       EXPECT_EQ(Answer(3)->Text(), "1");
       EXPECT_EQ(FocusedRow(), 4);
     } else {
-      EXPECT_EQ(answer.seen.back().caption, Application->Title());
+      if (!answer.seen.empty()) EXPECT_EQ(answer.seen.back().caption, Application->Title());
       EXPECT_EQ(Answer(3)->Text(), "old");
       EXPECT_EQ(FocusedRow(), 3);
     }
@@ -477,6 +467,71 @@ TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {
   form->EvaluateRow(10);  // ignored
   EXPECT_EQ(form->GetStoredResult(value, 9), 0);
   EXPECT_EQ(value, 0.0);
+}
+
+// The rows' controls stand where their formula puts them: row n at top
+// 60 + 24 * (n - 1), with the names, tags, tab order, captions, screen
+// reader names and label that the form description gives them.
+TEST_F(HistFormTest, RowsAreLaidOutByTheirFormula) {
+  const char *const numerals[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    const int top = 60 + 24 * (n - 1);
+    const THistForm::TRow &row = form->Row(n - 1);
+    TEdit *expression = Expr(n);
+    TEdit *answer = Answer(n);
+    auto *label = form->FindRequired<TLabel>("Label" + std::to_string(n));
+    EXPECT_EQ(row.Expression, expression);
+    EXPECT_EQ(row.Answer, answer);
+    EXPECT_EQ(row.Label, label);
+
+    EXPECT_EQ(QRect(expression->Left(), expression->Top(), expression->Width(), expression->Height()),
+              QRect(44, top, 240, 24));
+    EXPECT_EQ(expression->Tag(), n);
+    EXPECT_EQ(expression->MaxLength(), 30);
+    EXPECT_EQ(expression->TabOrder(), n - 1);
+    EXPECT_TRUE(expression->TabStop());
+    EXPECT_FALSE(expression->ReadOnly());
+    EXPECT_EQ(expression->AccessibleName(), "式 " + std::to_string(n));
+
+    EXPECT_EQ(QRect(answer->Left(), answer->Top(), answer->Width(), answer->Height()), QRect(292, top, 137, 24));
+    EXPECT_EQ(answer->TabOrder(), 9 + n);
+    EXPECT_FALSE(answer->TabStop());
+    EXPECT_TRUE(answer->ReadOnly());
+    EXPECT_EQ(answer->AccessibleName(), "答え " + std::to_string(n));
+
+    EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()), QRect(8, top + 4, 33, 13));
+    EXPECT_EQ(label->Caption(), numerals[n - 1]);
+    EXPECT_EQ(label->FocusControl(), expression);
+  }
+}
+
+// Once the history window is gone, "@m" reads the ten slots of 0 that serve
+// before it exists, and the mathematics functions' reports open no box.
+TEST_F(HistFormTest, StoredResultsAndReportsAfterTheWindowIsGone) {
+  EnterRow(1, "5");
+  ASSERT_EQ(Slot(1), 5.0);
+  delete form;
+  form = nullptr;
+  EXPECT_EQ(HistForm, nullptr);
+
+  BoxAnswerer answer;
+  const struct {
+    const char *expression;
+    double value;
+  } cases[] = {{"@m1", 0.0}, {"@m10+2", 2.0}, {"asin(2)*0+1", std::nan("")}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.expression);
+    double value = -1.0;
+    EXPECT_EQ(EvalExpression(value, c.expression), 0);
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(value));
+    else
+      EXPECT_EQ(value, c.value);
+  }
+  double value = 0.0;
+  EXPECT_EQ(EvalExpression(value, "@m11"), 1);  // the same range test
+  EXPECT_TRUE(answer.seen.empty());
 }
 
 }  // namespace
