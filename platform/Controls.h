@@ -121,8 +121,6 @@ public:
 protected:
   // Deletes every owned component now (last created first).
   void DestroyComponents();
-  // Lets go of every owned component without deleting it.
-  void DetachComponents();
 
 private:
   TComponent *owner_;

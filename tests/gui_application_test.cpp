@@ -281,7 +281,9 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
         const QFontMetrics metrics(label->font());
         for (const QString &line : shown.split(QLatin1Char('\n'))) {
           EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.left(20).toStdString();
-          if (c.text == words) EXPECT_EQ(line.trimmed().split(QLatin1Char(' ')).filter("word").size(), line.trimmed().split(QLatin1Char(' ')).size());
+          if (c.text == words) {
+            EXPECT_EQ(line.trimmed().split(QLatin1Char(' ')).filter("word").size(), line.trimmed().split(QLatin1Char(' ')).size());
+          }
         }
       }
       EXPECT_TRUE(screen.contains(box->geometry())) << box->geometry().width() << "x" << box->geometry().height();
@@ -429,7 +431,9 @@ TEST_F(ProbeFormTest, AnsiTextIsTheJapaneseCodePage) {
     ProbeForm->eText->SetText(c.utf8);
     EXPECT_EQ(ProbeForm->eText->AnsiText(), c.ansi);
     ProbeForm->eText->SetAnsiText(c.ansi);
-    if (c.ansi != "?") EXPECT_EQ(ProbeForm->eText->Text(), c.utf8);
+    if (c.ansi != "?") {
+      EXPECT_EQ(ProbeForm->eText->Text(), c.utf8);
+    }
   }
   // Bytes that form no character come back unchanged.
   for (std::string bytes : {std::string("\xFF"), std::string("\x80"), std::string("\x82"),

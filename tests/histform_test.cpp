@@ -364,7 +364,9 @@ TEST_F(HistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
       EXPECT_EQ(Answer(3)->Text(), "1");
       EXPECT_EQ(FocusedRow(), 4);
     } else {
-      if (!answer.seen.empty()) EXPECT_EQ(answer.seen.back().caption, Application->Title());
+      if (!answer.seen.empty()) {
+        EXPECT_EQ(answer.seen.back().caption, Application->Title());
+      }
       EXPECT_EQ(Answer(3)->Text(), "old");
       EXPECT_EQ(FocusedRow(), 3);
     }

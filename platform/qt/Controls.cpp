@@ -32,6 +32,8 @@ QString SingleLineText(const QString &text) {
   return line;
 }
 
+namespace {
+
 bool FixedPitch(const TFontDesc &desc) {
   const std::string name = desc.Name != nullptr ? desc.Name : "";
   return desc.Pitch == fpFixed || (desc.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
@@ -43,6 +45,8 @@ bool FixedPitch(const TFontDesc &desc) {
 // about 2.2 MiB of memory and some milliseconds before the history window
 // appears.
 QString FallbackFamily(const TFontDesc &) { return QStringLiteral("IPAGothic"); }
+
+}  // namespace
 
 QString InstalledFamily(const TFontDesc &desc) {
   static std::map<std::string, bool> installed;
@@ -154,11 +158,6 @@ void TComponent::DestroyComponents() {
     TComponent *last = components_.back();
     delete last;  // removes itself from the list
   }
-}
-
-void TComponent::DetachComponents() {
-  for (TComponent *c : components_) c->owner_ = nullptr;
-  components_.clear();
 }
 
 TComponent *TComponent::FindComponent(const std::string &name) const {
