@@ -25,10 +25,6 @@ protected:
     SetRadianMode(0);
     ASSERT_NO_FATAL_FAILURE(OpenWindows(false));
   }
-  void TearDown() override {
-    WindowsTest::TearDown();
-    SetRadianMode(0);
-  }
 
   // The row whose expression edit has the focus, 0 for none.
   int FocusedRow() {

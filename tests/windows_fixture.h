@@ -1,7 +1,8 @@
 // The fixture of the tests that drive the program's two windows: the history
 // window created as at start-up (the terms of use accepted with Y) and
 // shown, the conversion box created hidden when asked for, both deleted
-// afterwards.
+// afterwards, and the evaluator's angle mode and callbacks given back as the
+// test found them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
+#include "tests/eval_guard.h"
 #include "tests/gui_support.h"
 
 class WindowsTest : public ::testing::Test {
@@ -45,4 +47,7 @@ public:  // also for the tables' lambdas
   THistForm *form = nullptr;
   TfmChangBox *box = nullptr;
   std::vector<BoxSeen> prompt;  // what the terms-of-use prompt showed
+
+private:
+  EvalGuard evaluator_;  // outlives TearDown
 };
