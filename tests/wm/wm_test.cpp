@@ -35,7 +35,7 @@ public:
   xcb_atom_t Atom(const char *name) {
     xcb_intern_atom_reply_t *r =
         xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r != nullptr ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(r);
     return atom;
   }
@@ -71,7 +71,7 @@ public:
   }
   xcb_window_t InputFocus() {
     xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-    const xcb_window_t focus = r != nullptr ? r->focus : XCB_WINDOW_NONE;
+    const xcb_window_t focus = r != nullptr ? r->focus : xcb_window_t{XCB_WINDOW_NONE};
     std::free(r);
     return focus;
   }
@@ -234,8 +234,9 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   EXPECT_TRUE(x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
   EXPECT_TRUE(x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
   EXPECT_FALSE(x.Has(Id(Window(hist)), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
-  if (x.WindowManagerRunning())  // a fixed size: the window manager offers no maximise
+  if (x.WindowManagerRunning()) {  // a fixed size: the window manager offers no maximise
     EXPECT_FALSE(x.Has(Id(w), "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  }
 
   // Hidden and shown again at once: still without a task-bar entry, and on
   // top.
@@ -265,7 +266,9 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     // leave it open.
     EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
     x.Send(Id(message), "WM_PROTOCOLS", {x.Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}, false);
-    if (x.WindowManagerRunning()) EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0);
+    if (x.WindowManagerRunning()) {
+      EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0);
+    }
     QTest::qWait(300);
     EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(message->clickedButton(), nullptr);
@@ -292,7 +295,9 @@ TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindo
     x.Send(Id(main), "WM_CHANGE_STATE", {kIconic});  // as a task bar minimises
     EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == kIconic; }));
     EXPECT_TRUE(Eventually([&] { return !x.Viewable(Id(tool)); }));
-    if (shown) EXPECT_EQ(x.WmState(Id(tool)), kIconic);
+    if (shown) {
+      EXPECT_EQ(x.WmState(Id(tool)), kIconic);
+    }
 
     x.Send(Id(main), "_NET_ACTIVE_WINDOW", {2, 0, 0});  // as a task bar restores
     EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == kNormal && x.Viewable(Id(main)); }));
