@@ -6,7 +6,10 @@ source scripts/setup.sh
 
 porome_install_packages "${POROME_PACKAGES[@]}" "${POROME_TEST_PACKAGES[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_BENCH=ON
+# Every switch stated, so that a build/ configured by ./run.sh is taken
+# back; warnings are errors here, so that the tree stays free of them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_TESTS=ON \
+  -DPOROME_BUILD_BENCH=ON -DPOROME_WARNINGS_AS_ERRORS=ON
 cmake --build build -j "$(porome_jobs)"
 ctest --test-dir build --output-on-failure -j "$(porome_jobs)"
 

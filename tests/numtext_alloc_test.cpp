@@ -1,31 +1,11 @@
 // Reading a number allocates nothing, whatever the separator and however
 // long the text: every operator new is counted while TryStrToFloat runs.
 #include "platform/NumText.h"
+#include "tests/alloc_counter.h"
 
-#include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
-
-namespace {
-bool Counting = false;
-int Allocations = 0;
-} // namespace
-
-void *operator new(std::size_t size) {
-  if (Counting)
-    ++Allocations;
-  if (void *p = std::malloc(size == 0 ? 1 : size))
-    return p;
-  throw std::bad_alloc();
-}
-void *operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
