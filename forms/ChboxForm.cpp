@@ -4,48 +4,48 @@
 
 namespace {
 
-constexpr TFontDesc kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontDesc kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
+constexpr TFontDesc FormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
+constexpr TFontDesc LabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
 
 // In declaration order; the edits take the tab order decimal, hexadecimal,
 // character. Each label names its edit, also for a screen reader.
-constexpr TControlDesc<TfmChangBox> kControls[] = {
+constexpr TControlDesc<TfmChangBox> ControlDescs[] = {
     {.Name = "e10sin", .Kind = kEdit, .Left = 64, .Top = 32, .Width = 121, .Height = 20, .TabOrder = 0,
      .Field = &TfmChangBox::e10sin, .OnKeyDown = &TfmChangBox::e10sinKeyDown,
      .OnKeyPress = &TfmChangBox::e10sinKeyPress},
     {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数",
-     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont,
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = LabelFont,
      .Field = &TfmChangBox::Label20, .FocusControl = "e10sin"},
     {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数",
-     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont,
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = LabelFont,
      .Field = &TfmChangBox::Label1, .FocusControl = "eHex"},
     {.Name = "eHex", .Kind = kEdit, .Left = 64, .Top = 72, .Width = 121, .Height = 20, .TabOrder = 1,
      .Field = &TfmChangBox::eHex, .OnKeyDown = &TfmChangBox::eHexKeyDown,
      .OnKeyPress = &TfmChangBox::eHexKeyPress},
     {.Name = "Label2", .Kind = kLabel, .Left = 8, .Top = 116, .Width = 49, .Height = 13, .Caption = "文字",
-     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = kLabelFont,
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = LabelFont,
      .Field = &TfmChangBox::Label2, .FocusControl = "eAsci"},
     {.Name = "eAsci", .Kind = kEdit, .Left = 64, .Top = 112, .Width = 41, .Height = 20, .TabOrder = 2,
      .Field = &TfmChangBox::eAsci, .OnKeyDown = &TfmChangBox::eAsciKeyDown,
      .OnKeyPress = &TfmChangBox::eAsciKeyPress},
 };
-static_assert(FieldsFitKinds(kControls));
+static_assert(FieldsFitKinds(ControlDescs));
 
-const TFormDesc<TfmChangBox> kForm{
+const TFormDesc<TfmChangBox> FormDesc{
     .Name = "fmChangBox",
     .Caption = "変換ボックス",
     .Left = 392,
     .Top = 350,
     .ClientWidth = 213,
     .ClientHeight = 149,
-    .Font = kFormFont,
+    .Font = FormFont,
     .BorderStyle = bsSingle,
     .BorderIcons = biMinimize | biMaximize,  // no system menu: no buttons at all
     .FormStyle = fsStayOnTop,
-    .Controls = kControls,
+    .Controls = ControlDescs,
     .OnClose = &TfmChangBox::FormClose,
 };
 
 }  // namespace
 
-const TFormDesc<TfmChangBox> &ChangBoxFormDesc() { return kForm; }
+const TFormDesc<TfmChangBox> &ChangBoxFormDesc() { return FormDesc; }

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr int kPrecision = 15;
+constexpr int Precision = 15;
 
 // "INF", "-INF" and "NAN" are not numbers: the read-back raises the
 // conversion error for them, the caller's value untouched.
 [[noreturn]] void RejectNonFinite(double value) {
-  char text[kFloatTextMax];
+  char text[FloatTextMax];
   StrToFloat(std::string_view(
-      text, FloatToText(text, value, FloatFormat::Fixed, kPrecision, 15)));
+      text, FloatToText(text, value, FloatFormat::Fixed, Precision, 15)));
   throw EConvertError("unreachable"); // StrToFloat has thrown
 }
 
@@ -45,9 +45,9 @@ void FormatDecimal(std::string &text, double &value) {
 
   // 15 digits and 15 decimals: "0.300000000000000", "-14.000000000000000",
   // "1E15".
-  decimal::Form form = decimal::Round(exact, kPrecision, 15);
-  char buffer[kFloatTextMax];
-  char *end = decimal::PutFixed(buffer, form, kPrecision, 15, separator);
+  decimal::Form form = decimal::Round(exact, Precision, 15);
+  char buffer[FloatTextMax];
+  char *end = decimal::PutFixed(buffer, form, Precision, 15, separator);
 
   // A text of 17 characters or more is rounded once more from the value, so
   // that the answer fits its field: 31 minus its length is the number of
@@ -56,15 +56,15 @@ void FormatDecimal(std::string &text, double &value) {
   const int firstLength = static_cast<int>(end - buffer);
   if (firstLength >= 17) {
     const int decimals = std::max(31 - firstLength, 0);
-    form = decimal::Round(exact, kPrecision, decimals);
-    end = decimal::PutFixed(buffer, form, kPrecision, decimals, separator);
+    form = decimal::Round(exact, Precision, decimals);
+    end = decimal::PutFixed(buffer, form, Precision, decimals, separator);
   }
   const double stored = ReadBack(buffer, end, separator, value);
 
   // The general text of the stored number: its 15 digits are those of the
   // text just read back, since a decimal of at most 15 digits survives the
   // round trip through the nearest double.
-  end = decimal::PutGeneral(buffer, form, kPrecision, separator);
+  end = decimal::PutGeneral(buffer, form, Precision, separator);
   text.assign(buffer, end);
   value = stored;
 }
@@ -74,16 +74,16 @@ void FormatHex(std::string &text, double &value) {
     RejectNonFinite(value);
   const char separator = DecimalSeparator;
   const decimal::Form form =
-      decimal::Round(decimal::Exact(value), kPrecision, 15);
-  char buffer[kFloatTextMax];
-  char *end = decimal::PutFixed(buffer, form, kPrecision, 15, separator);
+      decimal::Round(decimal::Exact(value), Precision, 15);
+  char buffer[FloatTextMax];
+  char *end = decimal::PutFixed(buffer, form, Precision, 15, separator);
   const double stored = ReadBack(buffer, end, separator, value);
   value = stored;
 
   // Truncation toward zero to 64 bits, checked first: for the rounded values
   // this rejects exactly those of magnitude 2^63 or more.
-  constexpr double kTwo63 = 9223372036854775808.0;
-  if (!(stored >= -kTwo63 && stored < kTwo63))
+  constexpr double Two63 = 9223372036854775808.0;
+  if (!(stored >= -Two63 && stored < Two63))
     throw EInvalidOp();
   const auto whole = static_cast<std::int64_t>(stored);
   text = IntToHex(static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)),

@@ -41,7 +41,7 @@ const char *const THistForm::DisclaimerCaption = "ポロメ Ver0.1";
 THistForm::THistForm(TComponent *Owner) : TForm(Owner) {
   LoadFromDesc(HistFormDesc());
   ShowDisclaimer();
-  for (int index = 0; index < kRowCount; ++index) {
+  for (int index = 0; index < RowCount; ++index) {
     const THistRowNames names = HistRowNames(index);
     rows_[index] = {FindRequired<TEdit>(names.Expression), FindRequired<TEdit>(names.Answer),
                     FindRequired<TLabel>(names.Label), 0.0};

@@ -9,7 +9,7 @@
 
 class THistForm : public TForm {
 public:
-  static constexpr int kRowCount = 10;
+  static constexpr int RowCount = 10;
 
   // Row index + 1 of the window: its controls, found by name when the window
   // is built, and its stored result, which "@m" reads back.
@@ -65,7 +65,7 @@ public:
 private:
   void ShowDisclaimer();
 
-  std::array<TRow, kRowCount> rows_;
+  std::array<TRow, RowCount> rows_;
 };
 
 extern THistForm *HistForm;

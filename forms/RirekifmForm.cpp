@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr TFontDesc kFormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontDesc kLabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
-constexpr TFontDesc kEditFont{.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed};
-constexpr TFontDesc kCheckFont{.Name = "ＭＳ ゴシック", .Height = -13, .Pitch = fpFixed};
+constexpr TFontDesc FormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
+constexpr TFontDesc LabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
+constexpr TFontDesc EditFont{.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed};
+constexpr TFontDesc CheckFont{.Name = "ＭＳ ゴシック", .Height = -13, .Pitch = fpFixed};
 
 // The texts of row n: the names of its controls, what a screen reader calls
 // its edits and the label's caption, the full-width numeral of n:
@@ -51,51 +51,51 @@ constexpr TRowText RowText(int n) {
   return t;
 }
 
-constexpr std::array<TRowText, THistForm::kRowCount> kRowTexts = [] {
-  std::array<TRowText, THistForm::kRowCount> texts;
-  for (int n = 1; n <= THistForm::kRowCount; ++n) texts[n - 1] = RowText(n);
+constexpr std::array<TRowText, THistForm::RowCount> RowTexts = [] {
+  std::array<TRowText, THistForm::RowCount> texts;
+  for (int n = 1; n <= THistForm::RowCount; ++n) texts[n - 1] = RowText(n);
   return texts;
 }();
 
-static_assert(std::string_view(kRowTexts[9].Expression) == "eSikiHist10");
-static_assert(std::string_view(kRowTexts[9].AnswerSpoken) == "答え 10");
-static_assert(std::string_view(kRowTexts[9].Caption) == "１０");
+static_assert(std::string_view(RowTexts[9].Expression) == "eSikiHist10");
+static_assert(std::string_view(RowTexts[9].AnswerSpoken) == "答え 10");
+static_assert(std::string_view(RowTexts[9].Caption) == "１０");
 
-constexpr int kRowControls = 3 * THistForm::kRowCount;
+constexpr int RowControls = 3 * THistForm::RowCount;
 
 // In declaration order: the expression edits, the answer edits and the
 // labels of rows 1 to 10, then the button and the check box. Row n stands at
 // top 60 + 24 * (n - 1); a screen reader calls its edits "式 n" and "答え n",
 // and its label names the expression edit.
-constexpr std::array<TControlDesc<THistForm>, kRowControls + 2> kControls = [] {
-  std::array<TControlDesc<THistForm>, kRowControls + 2> controls{};
-  for (int i = 0; i < THistForm::kRowCount; ++i) {
+constexpr std::array<TControlDesc<THistForm>, RowControls + 2> ControlDescs = [] {
+  std::array<TControlDesc<THistForm>, RowControls + 2> controls{};
+  for (int i = 0; i < THistForm::RowCount; ++i) {
     const int n = i + 1, top = 60 + 24 * i;
-    const TRowText &text = kRowTexts[i];
+    const TRowText &text = RowTexts[i];
     controls[i] = {.Name = text.Expression, .Kind = kEdit, .Left = 44, .Top = top, .Width = 240, .Height = 24,
-                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = kEditFont, .OnKeyDown = &THistForm::eSikiHistKeyDown,
+                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = EditFont, .OnKeyDown = &THistForm::eSikiHistKeyDown,
                    .OnKeyPress = &THistForm::eSikiHistKeyPress, .AccessibleName = text.ExpressionSpoken};
-    controls[THistForm::kRowCount + i] = {
+    controls[THistForm::RowCount + i] = {
         .Name = text.Answer, .Kind = kEdit, .Left = 292, .Top = top, .Width = 137, .Height = 24,
-        .TabOrder = 10 + i, .TabStop = false, .ReadOnly = true, .Font = kEditFont,
+        .TabOrder = 10 + i, .TabStop = false, .ReadOnly = true, .Font = EditFont,
         .AccessibleName = text.AnswerSpoken};
-    controls[2 * THistForm::kRowCount + i] = {
+    controls[2 * THistForm::RowCount + i] = {
         .Name = text.Label, .Kind = kLabel, .Left = 8, .Top = top + 4, .Width = 33, .Height = 13,
         .Caption = text.Caption, .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false,
-        .Font = kLabelFont, .FocusControl = text.Expression};
+        .Font = LabelFont, .FocusControl = text.Expression};
   }
-  controls[kRowControls] = {.Name = "bReCalc", .Kind = kButton, .Left = 56, .Top = 20, .Width = 75, .Height = 25,
+  controls[RowControls] = {.Name = "bReCalc", .Kind = kButton, .Left = 56, .Top = 20, .Width = 75, .Height = 25,
                             .Caption = "再計算", .TabOrder = 20, .Field = &THistForm::bReCalc,
                             .OnClick = &THistForm::bReCalcClick};
-  controls[kRowControls + 1] = {.Name = "ckHexStat", .Kind = kCheckBox, .Left = 160, .Top = 24, .Width = 89,
+  controls[RowControls + 1] = {.Name = "ckHexStat", .Kind = kCheckBox, .Left = 160, .Top = 24, .Width = 89,
                                 .Height = 17, .Caption = "１６進表示", .TabOrder = 21, .Checked = false,
-                                .Font = kCheckFont, .Field = &THistForm::ckHexStat,
+                                .Font = CheckFont, .Field = &THistForm::ckHexStat,
                                 .OnClick = &THistForm::ckHexStatClick};
   return controls;
 }();
-static_assert(FieldsFitKinds(kControls));
+static_assert(FieldsFitKinds(ControlDescs));
 
-const TMenuItemDesc<THistForm> kMenu[] = {
+const TMenuItemDesc<THistForm> MenuItemDescs[] = {
     {.Name = "iHyoji", .Parent = nullptr, .Caption = "表示", .Field = &THistForm::iHyoji},
     {.Name = "iChangBox", .Parent = "iHyoji", .Caption = "変換ボックス", .Field = &THistForm::iChangBox,
      .OnClick = &THistForm::iChangBoxClick},
@@ -107,25 +107,25 @@ const TMenuItemDesc<THistForm> kMenu[] = {
      .Field = &THistForm::iSankKakudo, .OnClick = &THistForm::iSankKakudoClick},
 };
 
-const TFormDesc<THistForm> kForm{
+const TFormDesc<THistForm> FormDesc{
     .Name = "HistForm",
     .Caption = "ポロメ Ver0.1",
     .Left = 270,
     .Top = 167,
     .ClientWidth = 450,
     .ClientHeight = 326,
-    .Font = kFormFont,
+    .Font = FormFont,
     .MenuName = "MainMenu1",
     .Menu = &THistForm::MainMenu1,
-    .Controls = kControls,
-    .MenuItems = kMenu,
+    .Controls = ControlDescs,
+    .MenuItems = MenuItemDescs,
 };
 
 }  // namespace
 
-const TFormDesc<THistForm> &HistFormDesc() { return kForm; }
+const TFormDesc<THistForm> &HistFormDesc() { return FormDesc; }
 
 THistRowNames HistRowNames(int index) {
-  const TRowText &text = kRowTexts[index];
+  const TRowText &text = RowTexts[index];
   return {text.Expression, text.Answer, text.Label};
 }

@@ -9,13 +9,13 @@
 
 namespace decimal {
 
-inline constexpr int kMaxDigits = 18;
+inline constexpr int MaxDigits = 18;
 
 struct Form {
   bool negative = false;
   int exponent = 0;
   int count = 0;
-  char digits[kMaxDigits];
+  char digits[MaxDigits];
 };
 
 // The first 18 significant digits of a finite value; zero gives zero.
@@ -29,7 +29,7 @@ Form Round(const Form &exact, int precision, int decimals);
 // Layouts of FloatFormat::General and FloatFormat::Fixed (`decimals` 0..18)
 // for a form already rounded with the same precision and decimals, with
 // `separator` between the integer and the fractional digits. Each writes at
-// most kFloatTextMax bytes and returns the end; neither reads any state.
+// most FloatTextMax bytes and returns the end; neither reads any state.
 char *PutGeneral(char *out, const Form &form, int precision, char separator);
 char *PutFixed(char *out, const Form &form, int precision, int decimals,
                char separator);

@@ -45,16 +45,16 @@ Form Exact(double value) {
   char buffer[32];
   const std::to_chars_result r =
       std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                    std::chars_format::scientific, kMaxDigits - 1);
+                    std::chars_format::scientific, MaxDigits - 1);
   form.digits[0] = buffer[0];
-  std::memcpy(form.digits + 1, buffer + 2, kMaxDigits - 1);
-  const char *p = buffer + kMaxDigits + 2; // the exponent's sign
+  std::memcpy(form.digits + 1, buffer + 2, MaxDigits - 1);
+  const char *p = buffer + MaxDigits + 2; // the exponent's sign
   const bool negativeExponent = *p++ == '-';
   int exp10 = 0;
   for (; p < r.ptr; ++p)
     exp10 = exp10 * 10 + (*p - '0');
   form.exponent = (negativeExponent ? -exp10 : exp10) + 1;
-  form.count = kMaxDigits;
+  form.count = MaxDigits;
   form.negative = std::signbit(value);
   return form;
 }
@@ -177,7 +177,7 @@ enum class ReadResult { Number, NotNumber, Overflow };
 
 // Exponent digits beyond this saturate. Any digit's place in a text is far
 // smaller, so the sum of the two keeps its sign.
-constexpr long long kExponentLimit = 100'000'000'000'000'000; // 10^17
+constexpr long long ExponentLimit = 100'000'000'000'000'000; // 10^17
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -185,13 +185,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // a decimal is settled by its first 768 significant digits and whether any
 // non-zero digit follows them, so kept digits and one non-zero digit in
 // place of the rest read as the whole number does.
-constexpr std::size_t kKeptDigits = 800;
+constexpr std::size_t KeptDigits = 800;
 // ".", the digits, that stand-in digit, "E", "-323".
-constexpr std::size_t kCopyMax = 1 + kKeptDigits + 1 + 1 + 4;
+constexpr std::size_t CopyMax = 1 + KeptDigits + 1 + 1 + 4;
 
 // Writes ".d1d2...E<scale>", the number 0.d1d2... × 10^scale, from the
 // digits of `mantissa` (d1 first, the separator left out) and returns the
-// end: "12,5" (scale 2) -> ".125E2". Past kKeptDigits digits, a non-zero
+// end: "12,5" (scale 2) -> ".125E2". Past KeptDigits digits, a non-zero
 // digit among the rest becomes one digit 1. `scale` is -323..309.
 char *PutPlainDigits(char *out, std::string_view mantissa, char separator,
                      long long scale) {
@@ -200,7 +200,7 @@ char *PutPlainDigits(char *out, std::string_view mantissa, char separator,
   for (const char c : mantissa) {
     if (c == separator)
       continue;
-    if (kept == kKeptDigits) {
+    if (kept == KeptDigits) {
       if (c != '0') {
         *out++ = '1';
         break;
@@ -269,7 +269,7 @@ ReadResult ReadFloat(std::string_view text, char separator,
     for (; i < end; ++i) {
       if (!IsDigit(text[i]))
         return ReadResult::NotNumber;
-      if (exponent < kExponentLimit) // saturate: 1E+(30 nines) stays huge
+      if (exponent < ExponentLimit) // saturate: 1E+(30 nines) stays huge
         exponent = exponent * 10 + (text[i] - '0');
     }
     if (expNegative)
@@ -302,7 +302,7 @@ ReadResult ReadFloat(std::string_view text, char separator,
   // or, when the separator is another character, a copy in the local buffer.
   const char *from = text.data() + start;
   const char *last = text.data() + end;
-  char copy[kCopyMax];
+  char copy[CopyMax];
   if (separator != '.' && point != std::string_view::npos) {
     from = copy;
     last = PutPlainDigits(copy, text.substr(first, mantissaEnd - first),
@@ -339,7 +339,7 @@ std::size_t FloatToText(char *out, double value, FloatFormat format,
     std::memcpy(out, "-INF", 4);
     return 4;
   }
-  precision = std::clamp(precision, 2, decimal::kMaxDigits);
+  precision = std::clamp(precision, 2, decimal::MaxDigits);
   const char separator = DecimalSeparator;
   const decimal::Form exact = decimal::Exact(value);
   if (format == FloatFormat::General) {
@@ -347,7 +347,7 @@ std::size_t FloatToText(char *out, double value, FloatFormat format,
     return static_cast<std::size_t>(
         decimal::PutGeneral(out, form, precision, separator) - out);
   }
-  digits = std::clamp(digits, 0, decimal::kMaxDigits);
+  digits = std::clamp(digits, 0, decimal::MaxDigits);
   const decimal::Form form = decimal::Round(exact, precision, digits);
   return static_cast<std::size_t>(
       decimal::PutFixed(out, form, precision, digits, separator) - out);
@@ -355,7 +355,7 @@ std::size_t FloatToText(char *out, double value, FloatFormat format,
 
 std::string FloatToStrF(double value, FloatFormat format, int precision,
                         int digits) {
-  char buffer[kFloatTextMax];
+  char buffer[FloatTextMax];
   return std::string(buffer,
                      FloatToText(buffer, value, format, precision, digits));
 }
@@ -397,13 +397,13 @@ std::string IntToHex(std::int32_t value, int digits) {
 }
 
 std::string IntToHex(std::int64_t value, int digits) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char HexDigits[] = "0123456789ABCDEF";
   char buffer[64];
   char *const end = buffer + sizeof buffer;
   char *p = end;
   std::uint64_t bits = static_cast<std::uint64_t>(value);
   do {
-    *--p = kHex[bits & 0xF];
+    *--p = HexDigits[bits & 0xF];
     bits >>= 4;
   } while (bits != 0);
   const int wanted = std::min(digits, static_cast<int>(sizeof buffer));
@@ -494,17 +494,17 @@ std::int32_t HexTextToInt(std::string_view text) noexcept {
   // "0x41" -> 65; "0xG" reads the "0" alone, which gives the same 0.
   if (i + 1 < end && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
     i += 2;
-  constexpr std::uint64_t kLimit = 0x80000000u;
+  constexpr std::uint64_t Limit = 0x80000000u;
   std::uint64_t magnitude = 0;
   for (; i < end; ++i) {
     const int d = HexDigit(text[i]);
     if (d < 0)
       break; // "41G" -> 0x41
     magnitude = std::min(magnitude * 16 + static_cast<std::uint64_t>(d),
-                         kLimit + 1); // saturate: only the clamp matters
+                         Limit + 1); // saturate: only the clamp matters
   }
   if (negative) // "-FFFFFFFF" -> INT32_MIN
-    return magnitude >= kLimit ? INT32_MIN
+    return magnitude >= Limit ? INT32_MIN
                                : -static_cast<std::int32_t>(magnitude);
-  return magnitude >= kLimit ? INT32_MAX : static_cast<std::int32_t>(magnitude);
+  return magnitude >= Limit ? INT32_MAX : static_cast<std::int32_t>(magnitude);
 }

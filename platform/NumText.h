@@ -29,9 +29,9 @@ enum class FloatFormat {
 
 // Longest text that FloatToText can write (fixed: sign, 18 integer digits,
 // separator, 18 decimals), not counting a terminating zero.
-inline constexpr std::size_t kFloatTextMax = 40;
+inline constexpr std::size_t FloatTextMax = 40;
 
-// Writes the text of `value` into `out` (at least kFloatTextMax bytes, no
+// Writes the text of `value` into `out` (at least FloatTextMax bytes, no
 // terminating zero) and returns its length. `precision` is limited to 2..18
 // significant digits, `digits` (decimals of the fixed format) to 0..18; the
 // general format ignores `digits`. +inf, -inf and NaN give "INF", "-INF" and

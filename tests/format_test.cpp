@@ -22,7 +22,7 @@ namespace {
 double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
-constexpr double kTwo63 = 9223372036854775808.0;
+constexpr double Two63 = 9223372036854775808.0;
 
 struct DecimalCase {
   const char *tag;
@@ -32,7 +32,7 @@ struct DecimalCase {
   const char *shown;
 };
 
-const DecimalCase kDecimalCases[] = {
+const DecimalCase DecimalCases[] = {
     {"14", 14, "14.000000000000000", 14, "14"},
     {"0.1+0.2", 0.1 + 0.2, "0.300000000000000", 0.3, "0.3"},
     {"1.1*1.1", 1.1 * 1.1, "1.210000000000000", 1.21, "1.21"},
@@ -72,7 +72,7 @@ const DecimalCase kDecimalCases[] = {
 };
 
 TEST(FormatDecimal, TextsAndValueLeft) {
-  for (const DecimalCase &c : kDecimalCases) {
+  for (const DecimalCase &c : DecimalCases) {
     SCOPED_TRACE(c.tag);
     EXPECT_EQ(FloatToStrF(c.value, FloatFormat::Fixed, 15, 15), c.first);
     std::string text = "old";
@@ -96,7 +96,7 @@ struct HexCase {
   const char *shown; // nullptr: the invalid-operation fault
 };
 
-const HexCase kHexCases[] = {
+const HexCase HexCases[] = {
     {"0", 0, 0, "00000000"},
     {"255", 255, 255, "000000FF"},
     {"-1", -1, -1, "FFFFFFFF"},
@@ -111,16 +111,16 @@ const HexCase kHexCases[] = {
     {"2^32+5", 4294967301.0, 4294967301.0, "00000005"},
     {"1e10", 1e10, 1e10, "540BE400"},
     {"1e15", 1e15, 1e15, "A4C68000"},
-    {"2^63-2048", kTwo63 - 2048, 9.22337203685477e18, "FFFFE800"},
-    {"-(2^63-2048)", -(kTwo63 - 2048), -9.22337203685477e18, "00001800"},
-    {"2^63", kTwo63, 9.22337203685478e18, nullptr},
-    {"-2^63", -kTwo63, -9.22337203685478e18, nullptr},
+    {"2^63-2048", Two63 - 2048, 9.22337203685477e18, "FFFFE800"},
+    {"-(2^63-2048)", -(Two63 - 2048), -9.22337203685477e18, "00001800"},
+    {"2^63", Two63, 9.22337203685478e18, nullptr},
+    {"-2^63", -Two63, -9.22337203685478e18, nullptr},
     {"1e20", 1e20, 1e20, nullptr},
     {"largest double", DBL_MAX, DBL_MAX, nullptr},
 };
 
 TEST(FormatHex, TextsAndValueLeft) {
-  for (const HexCase &c : kHexCases) {
+  for (const HexCase &c : HexCases) {
     SCOPED_TRACE(c.tag);
     std::string text = "old";
     double value = c.value;
@@ -240,7 +240,7 @@ std::vector<double> Sample() {
     add(FromBits(random())); // uniform over the bit patterns
   for (int i = 0; i < 5000; ++i)
     add(FromBits(random() & 0x000FFFFFFFFFFFFF)); // subnormals
-  for (double centre : {9007199254740992.0, 1e15, kTwo63, 1.0, 0.5e-15}) {
+  for (double centre : {9007199254740992.0, 1e15, Two63, 1.0, 0.5e-15}) {
     double up = centre, down = centre;
     for (int i = 0; i < 3000; ++i) {
       add(up = std::nextafter(up, HUGE_VAL));
@@ -287,7 +287,7 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     double hexLeft = v;
     std::string hex;
     // 2^63 - 1024 reads back as 9.22337203685477E18, 2^63 as ...478E18.
-    const bool inRange = std::fabs(v) < kTwo63;
+    const bool inRange = std::fabs(v) < Two63;
     if (inRange) {
       FormatHex(hex, hexLeft);
       EXPECT_EQ(hex.size(), 8u);

@@ -50,19 +50,19 @@ public:
 TForm *TProbeForm::seenDuringConstruction = nullptr;
 TProbeForm *ProbeForm = nullptr;
 
-const TControlDesc<TProbeForm> kProbeControls[] = {
+const TControlDesc<TProbeForm> ProbeControls[] = {
     {.Name = "eText", .Kind = kEdit, .Left = 8, .Top = 8, .Width = 120, .Height = 24, .MaxLength = 5,
      .Field = &TProbeForm::eText, .OnKeyDown = &TProbeForm::eTextKeyDown, .OnKeyPress = &TProbeForm::eTextKeyPress},
     {.Name = "bGo", .Kind = kButton, .Left = 8, .Top = 40, .Width = 75, .Height = 25, .Caption = "Go",
      .Field = &TProbeForm::bGo, .OnClick = &TProbeForm::bGoClick},
 };
-const TFormDesc<TProbeForm> kProbeDesc{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
+const TFormDesc<TProbeForm> ProbeDesc{.Name = "ProbeForm", .Caption = "probe", .Left = 10, .Top = 10,
                            .ClientWidth = 200, .ClientHeight = 80, .Font = {"ＭＳ Ｐゴシック", -12},
-                           .Controls = kProbeControls};
+                           .Controls = ProbeControls};
 
 TProbeForm::TProbeForm(TComponent *Owner) : TForm(Owner) {
   seenDuringConstruction = ProbeForm;
-  LoadFromDesc(kProbeDesc);
+  LoadFromDesc(ProbeDesc);
 }
 
 // A window whose label names a control that it does not have.

@@ -117,7 +117,7 @@ TEST(DecimalLayout, UsesTheSeparatorItIsGiven) {
       SCOPED_TRACE(std::string(c.tag) + ", DecimalSeparator " + global);
       const decimal::Form form = decimal::Round(
           decimal::Exact(c.value), 15, c.format == G ? -1 : c.digits);
-      char buffer[kFloatTextMax];
+      char buffer[FloatTextMax];
       char *end =
           c.format == G
               ? decimal::PutGeneral(buffer, form, 15, c.separator)

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char kTerms[] =
+const char Terms[] =
     "１．本ソフトウェアを以下の目的で使用しないでください\n"
     "  1-1. 計算結果が人命に関わるような計算\n"
     "  1-2. 計算結果が重要な用件に関わるような計算\n"
@@ -70,7 +70,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const QString caption = QStringLiteral("ポロメ Ver0.1");
   {
-    Prompt prompt(QMessageBox::Warning, caption, QString::fromUtf8(kTerms));
+    Prompt prompt(QMessageBox::Warning, caption, QString::fromUtf8(Terms));
     QPushButton *yes = prompt.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     prompt.setDefaultButton(prompt.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole));
     prompt.exec();

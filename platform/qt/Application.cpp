@@ -224,7 +224,7 @@ private:
   bool fitted_ = false;
 };
 
-const TFontDesc kJapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
+const TFontDesc JapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
 
 struct ButtonChoice {
   const char *text;
@@ -275,7 +275,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   // font with all their glyphs is also the cheapest to lay out. It is the
   // fixed-pitch one, which Qt takes for the Japanese of the title anyway.
   QFont font = box.font();
-  font.setFamilies({InstalledFamily(kJapaneseUiFont)});
+  font.setFamilies({InstalledFamily(JapaneseUiFont)});
   box.setFont(font);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ToQt(caption));
@@ -361,7 +361,7 @@ void TApplication::Initialize() {
   // Every control takes its font from its form description; the default is
   // the Japanese family as well, so that no other font is ever loaded.
   QFont font = QApplication::font();
-  font.setFamilies({InstalledFamily(kJapaneseUiFont)});
+  font.setFamilies({InstalledFamily(JapaneseUiFont)});
   QApplication::setFont(font);
 }
 

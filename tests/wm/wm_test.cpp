@@ -221,12 +221,12 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
 // request.
 TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   ShowBox();
-  const uint32_t kFunctions = 1, kMinimize = 1 << 3, kMaximize = 1 << 4, kClose = 1 << 5;
+  const uint32_t MotifFunctions = 1, MotifMinimize = 1 << 3, MotifMaximize = 1 << 4, MotifClose = 1 << 5;
   QWidget *w = Window(box);
   const std::vector<uint32_t> motif = x.Property(Id(w), "_MOTIF_WM_HINTS");
   ASSERT_GE(motif.size(), 2u);
-  EXPECT_TRUE(motif[0] & kFunctions);
-  EXPECT_FALSE(motif[1] & (kMinimize | kMaximize | kClose)) << motif[1];
+  EXPECT_TRUE(motif[0] & MotifFunctions);
+  EXPECT_FALSE(motif[1] & (MotifMinimize | MotifMaximize | MotifClose)) << motif[1];
   const std::vector<uint32_t> type = x.Property(Id(w), "_NET_WM_WINDOW_TYPE");
   ASSERT_FALSE(type.empty());
   EXPECT_EQ(type[0], x.Atom("_NET_WM_WINDOW_TYPE_UTILITY"));
@@ -259,8 +259,8 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     const std::vector<uint32_t> hints = x.Property(Id(message), "_MOTIF_WM_HINTS");
     EXPECT_GE(hints.size(), 2u);
     if (hints.size() >= 2) {
-      EXPECT_TRUE(hints[0] & kFunctions);
-      EXPECT_FALSE(hints[1] & kClose) << hints[1];
+      EXPECT_TRUE(hints[0] & MotifFunctions);
+      EXPECT_FALSE(hints[1] & MotifClose) << hints[1];
     }
     // A close request, and Alt+F4 where a window manager turns it into one,
     // leave it open.
@@ -283,7 +283,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
 // it brings the box back only when it was shown.
 TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindow) {
   if (!x.WindowManagerRunning()) GTEST_SKIP() << "needs a window manager";
-  const uint32_t kNormal = 1, kIconic = 3;
+  const uint32_t NormalState = 1, IconicState = 3;
   ShowBox();
   QWidget *main = Window(hist), *tool = Window(box);
   for (bool shown : {true, false}) {
@@ -292,17 +292,17 @@ TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindo
       TQtAccess::Action(hist->iChangBox)->trigger();
       ASSERT_TRUE(Eventually([&] { return !Managed(tool); }));
     }
-    x.Send(Id(main), "WM_CHANGE_STATE", {kIconic});  // as a task bar minimises
-    EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == kIconic; }));
+    x.Send(Id(main), "WM_CHANGE_STATE", {IconicState});  // as a task bar minimises
+    EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == IconicState; }));
     EXPECT_TRUE(Eventually([&] { return !x.Viewable(Id(tool)); }));
     if (shown) {
-      EXPECT_EQ(x.WmState(Id(tool)), kIconic);
+      EXPECT_EQ(x.WmState(Id(tool)), IconicState);
     }
 
     x.Send(Id(main), "_NET_ACTIVE_WINDOW", {2, 0, 0});  // as a task bar restores
-    EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == kNormal && x.Viewable(Id(main)); }));
+    EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == NormalState && x.Viewable(Id(main)); }));
     if (shown) {
-      EXPECT_TRUE(Eventually([&] { return x.WmState(Id(tool)) == kNormal && x.Viewable(Id(tool)); }));
+      EXPECT_TRUE(Eventually([&] { return x.WmState(Id(tool)) == NormalState && x.Viewable(Id(tool)); }));
     } else {
       QTest::qWait(200);
       EXPECT_FALSE(x.Viewable(Id(tool)));
