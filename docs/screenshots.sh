@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 out=$(realpath "${POROME_SCREENSHOTS:-docs}")
 program=$build/app/porome
-if [ -z "${DISPLAY_FOR_SCREENSHOTS:-}" ]; then
-  export DISPLAY_FOR_SCREENSHOTS=1 POROME_SCREENSHOTS="$out"
+if [ -z "${POROME_SCREENSHOTS_ON_DISPLAY:-}" ]; then
+  export POROME_SCREENSHOTS_ON_DISPLAY=1 POROME_SCREENSHOTS="$out"
   exec tests/wm/run-with-wm.sh "$0" "$build"
 fi
 
