@@ -1,10 +1,14 @@
 // Runs the program's real start-up sequence and answers its boxes as a user
 // would: "refuse" presses Enter at the terms-of-use prompt, "accept" presses
 // Y and then closes the window. Prints one line per window shown and, once
-// the main window is up, the control that has the focus. "session" starts
+// the main window is up, the control that has the focus. With "-prepared"
+// ("accept-prepared", "refuse-prepared") the prompt is answered only once the
+// history window has been built behind it, and the probe says whether that
+// window was then hidden and without a window on the display. "session" starts
 // the application object only and prints what it set up: Qt's texts of an
 // edit's context menu, the window icon's sizes and the desktop file name.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
@@ -35,10 +39,19 @@ public:
   }
 };
 
+// The history window's widget, once it has been built while the prompt waits.
+QWidget *PreparedWindow() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMessageBox *>(w) == nullptr && w->windowTitle() == QStringLiteral("ポロメ Ver0.1")) return w;
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  const bool accept = argc > 1 && std::string(argv[1]) == "accept";
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const bool accept = mode.starts_with("accept");
+  const bool prepared = mode.ends_with("-prepared");
   TApplication application;
   Application->Initialize();
   if (argc > 1 && std::string(argv[1]) == "session") {
@@ -52,10 +65,19 @@ int main(int argc, char **argv) {
   }
   ShowWatch watch;
   qApp->installEventFilter(&watch);
+  QElapsedTimer waited;
+  waited.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
       if (box->isVisible() && !box->property("answered").toBool()) {
+        if (prepared) {
+          QWidget *w = PreparedWindow();
+          if (w == nullptr && waited.elapsed() < 5000) return;  // not built yet
+          const bool shown = w != nullptr && (w->isVisible() || w->windowHandle() != nullptr);
+          std::printf("%s\n", w == nullptr ? "not prepared" : shown ? "prepared, on the display" : "prepared, hidden");
+          std::fflush(stdout);
+        }
         box->setProperty("answered", true);
         QTest::keyClick(box, accept ? Qt::Key_Y : Qt::Key_Return);
       }

@@ -53,6 +53,11 @@ TEST(StartupTest, PromptDecidesWhetherTheWindowAppears) {
       // Yes shows the window with the focus in row 1; closing it ends the
       // program normally.
       {"accept", "box ポロメ Ver0.1\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n"},
+      // Answered only after the history window has been built behind the
+      // prompt: it was not shown, not even put on the display, until Yes,
+      // and a No still ends the process with 0.
+      {"refuse-prepared", "box ポロメ Ver0.1\nprepared, hidden\n"},
+      {"accept-prepared", "box ポロメ Ver0.1\nprepared, hidden\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mode);

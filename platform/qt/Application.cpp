@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/QtImpl.h"
@@ -116,6 +118,11 @@ public:
     for (QAbstractButton *button : buttons()) button->installEventFilter(this);
   }
 
+  // While the box waits for its answer, the window of the form that asks
+  // (from its constructor, before it is shown) is built, not shown, so that
+  // a Yes has only to show it. See paintEvent.
+  void PrepareMeanwhile(TForm *form) { prepare_ = form; }
+
 protected:
   // Once the box has been fitted to its text, Qt's own sizing (it wraps any
   // text wider than half the screen) is not run again.
@@ -157,6 +164,16 @@ protected:
       return;
     }
     QMessageBox::closeEvent(event);
+  }
+
+  // The form is prepared a moment after the box's first paint, once the
+  // box is on the screen; an answer that comes sooner closes the box and
+  // takes the timer with it, and Show then builds the window as usual.
+  void paintEvent(QPaintEvent *event) override {
+    QMessageBox::paintEvent(event);
+    if (prepare_ == nullptr) return;
+    TForm *form = std::exchange(prepare_, nullptr);
+    QTimer::singleShot(PrepareDelayMs, this, [form] { RunGuarded(form, [form] { TQtAccess::PrepareWindow(form); }); });
   }
 
   void showEvent(QShowEvent *event) override {
@@ -220,8 +237,10 @@ private:
     area->show();
   }
 
+  static constexpr int PrepareDelayMs = 20;
   bool dismissable_ = true;
   bool fitted_ = false;
+  TForm *prepare_ = nullptr;
 };
 
 const TFontDesc JapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
@@ -261,8 +280,9 @@ QMessageBox::Icon IconOf(int flags) {
 }
 
 // Shows a modal box and returns the chosen button's ID. With owned set, the
-// box belongs to the active window (or the visible main window).
-int RunBox(const std::string &text, const std::string &caption, int flags, bool owned) {
+// box belongs to the active window (or the visible main window). The window
+// of asking, when given, is prepared while the box waits.
+int RunBox(const std::string &text, const std::string &caption, int flags, bool owned, TForm *asking = nullptr) {
   QWidget *previous = QApplication::activeWindow();
   QWidget *owner = nullptr;
   if (owned) {
@@ -297,6 +317,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
     }
   box.SetDismissable(dismissable);
   box.AnswerMnemonicsAtOnce();
+  if (asking != nullptr) box.PrepareMeanwhile(asking);
 
   // Above every window of the program, the conversion box that stays on
   // top included, and with the keyboard focus, with a window manager or
@@ -388,8 +409,16 @@ void TApplication::Finalize() {
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
+// A box that a form's constructor shows (the history window's terms of use)
+// has that form prepared while it waits: the form is the component whose
+// whole object is the memory being constructed.
 int TApplication::MessageBox(const std::string &Text, const std::string &Caption, int Flags) {
-  return RunBox(Text, Caption, Flags, true);
+  TForm *asking = nullptr;
+  for (int i = 0; i < ComponentCount() && impl_->constructing != nullptr; ++i) {
+    auto *form = dynamic_cast<TForm *>(Component(i));
+    if (form != nullptr && dynamic_cast<void *>(form) == impl_->constructing) asking = form;
+  }
+  return RunBox(Text, Caption, Flags, true, asking);
 }
 
 void TApplication::HandleException(TObject *) {

@@ -707,6 +707,7 @@ QWidget *TQtAccess::Widget(TControl *control) {
 }
 QLineEdit *TQtAccess::Edit(TEdit *edit) { return static_cast<QLineEdit *>(Widget(edit)); }
 QWidget *TQtAccess::Window(TForm *form) { return form->impl_->Realize(); }
+void TQtAccess::PrepareWindow(TForm *form) { form->impl_->Prepare(); }
 QMenuBar *TQtAccess::MenuBar(TForm *form) {
   Window(form);
   return form->impl_->menuBar;

@@ -63,6 +63,17 @@ FormWindow *TForm::Impl::Realize() {
   return window;
 }
 
+// What the first Show does before the window reaches the display, done
+// ahead: the widgets, the style's polish, the layout and the font of every
+// widget (each size a font engine of its own, else loaded when the window
+// first paints).
+void TForm::Impl::Prepare() {
+  FormWindow *w = Realize();
+  w->ensurePolished();
+  w->layout()->activate();
+  for (QWidget *child : w->findChildren<QWidget *>()) (void)child->fontMetrics().height();
+}
+
 void TForm::Impl::ApplySize() {
   if (!window) return;
   auto *layout = static_cast<QVBoxLayout *>(window->layout());

@@ -19,6 +19,9 @@ struct TQtAccess {
   static QLineEdit *Edit(TEdit *edit);
   // The form's top-level window.
   static QWidget *Window(TForm *form);
+  // Builds the form's window (widgets, style, layout, fonts) without showing
+  // it, so that Show has only to show it.
+  static void PrepareWindow(TForm *form);
   static QMenuBar *MenuBar(TForm *form);
   // The action of a menu item (its QMenu hangs off action->menu()).
   static QAction *Action(TMenuItem *item);

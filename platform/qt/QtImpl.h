@@ -118,6 +118,8 @@ struct TForm::Impl {
 
   bool Realized() const { return window != nullptr; }
   FormWindow *Realize();
+  // Realizes the window and readies it for Show, without showing it.
+  void Prepare();
   void ApplySize();
   void ApplyTabOrder();
   TControl *FirstTabControl() const;
