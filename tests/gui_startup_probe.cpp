@@ -4,13 +4,17 @@
 // the main window is up, the control that has the focus. With "-prepared"
 // ("accept-prepared", "refuse-prepared") the prompt is answered only once the
 // history window has been built behind it, and the probe says whether that
-// window was then hidden and without a window on the display. "session" starts
+// window was then hidden and without a window on the display. "describe"
+// and "describe-prepared" accept and, once the main window is up, describe
+// it whole (Describe). "session" starts
 // the application object only and prints what it set up: Qt's texts of an
 // edit's context menu, the window icon's sizes and the desktop file name.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +25,7 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/qt/QtAccess.h"
 
 namespace {
 
@@ -46,11 +51,36 @@ QWidget *PreparedWindow() {
   return nullptr;
 }
 
+// The window as the user and a screen reader get it: its geometry, hints
+// and font, then every widget in creation order (class, geometry, font,
+// text, name for a screen reader, focus policy, a label's buddy) and the tab
+// chain as the widgets' indexes.
+void Describe(QWidget *window) {
+  const QRect g = window->geometry();
+  std::printf("%d,%d %dx%d flags %x min %dx%d max %dx%d font %s\n", g.x(), g.y(), g.width(), g.height(),
+              static_cast<unsigned>(window->windowFlags()), window->minimumWidth(), window->minimumHeight(),
+              window->maximumWidth(), window->maximumHeight(), window->font().key().toUtf8().constData());
+  const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+  for (QWidget *w : widgets) {
+    auto *label = qobject_cast<QLabel *>(w);
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+    const qsizetype buddy = label != nullptr ? widgets.indexOf(label->buddy()) : -1;
+    std::printf("%s %d,%d %dx%d %s '%s' '%s' focus %d buddy %d\n", w->metaObject()->className(), w->x(), w->y(),
+                w->width(), w->height(), w->font().key().toUtf8().constData(), text.toUtf8().constData(),
+                w->accessibleName().toUtf8().constData(), static_cast<int>(w->focusPolicy()), static_cast<int>(buddy));
+  }
+  std::printf("tabs");
+  for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+    std::printf(" %d", static_cast<int>(widgets.indexOf(w)));
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  const bool accept = mode.starts_with("accept");
+  const bool accept = mode.starts_with("accept") || mode.starts_with("describe");
   const bool prepared = mode.ends_with("-prepared");
   TApplication application;
   Application->Initialize();
@@ -87,6 +117,7 @@ int main(int argc, char **argv) {
     if (main != nullptr && main->Visible()) {
       TControl *focus = main->ActiveControl();
       std::printf("focus %s\n", focus != nullptr ? focus->Name().c_str() : "-");
+      if (mode.starts_with("describe")) Describe(TQtAccess::Window(main));
       std::fflush(stdout);
       main->Close();
     }

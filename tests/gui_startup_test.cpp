@@ -67,6 +67,19 @@ TEST(StartupTest, PromptDecidesWhetherTheWindowAppears) {
   }
 }
 
+// The window built behind the prompt is the window that Yes builds: the same
+// geometry, hints, fonts, texts, names, buddies and tab chain.
+TEST(StartupTest, WindowBuiltBehindThePromptIsTheSame) {
+  const Outcome built = RunProbe("describe");
+  const Outcome prepared = RunProbe("describe-prepared");
+  const std::string start = "box ポロメ Ver0.1\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n";
+  EXPECT_EQ(built.output.substr(0, start.size()), start);
+  EXPECT_GT(built.output.size(), start.size() + 1000);  // the description follows
+  std::string expected = built.output;
+  expected.insert(expected.find('\n') + 1, "prepared, hidden\n");
+  EXPECT_EQ(prepared.output, expected);
+}
+
 // Without a display the program says so in one line and ends with status 1
 // before anything else happens (Qt alone would abort).
 TEST(StartupTest, NoDisplayEndsWithOneLineAndStatusOne) {
