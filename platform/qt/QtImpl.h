@@ -3,7 +3,9 @@
 // A form and its controls are plain objects until the form is first shown
 // (or a test asks for its widgets): only then are the Qt widgets created,
 // from the state that the objects kept. So a form costs next to nothing
-// before it appears on the screen.
+// before it appears on the screen. A form whose constructor asks something
+// (the history window's terms of use) has its widgets created, not shown,
+// while the box waits for the answer (TForm::Impl::Prepare).
 #pragma once
 
 #include <QAction>
