@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "forms/Rirekifm.h"
 #include "forms/Chbox.h"
+#include "forms/Rirekifm.h"
 #include "platform/Application.h"
 #include "platform/NumText.h"
 

@@ -23,10 +23,10 @@ const std::vector<double> &Values() {
     std::vector<double> v;
     for (int i = 0; i < 4096; ++i) {
       switch (i % 4) {
-      case 0: v.push_back(unit(random) * std::pow(10.0, exponent(random))); break;
-      case 1: v.push_back(std::round(unit(random) * 1e6)); break;
-      case 2: v.push_back(std::round(unit(random) * 1e4) / 100); break;
-      default: v.push_back(unit(random) / 3); break;
+        case 0: v.push_back(unit(random) * std::pow(10.0, exponent(random))); break;
+        case 1: v.push_back(std::round(unit(random) * 1e6)); break;
+        case 2: v.push_back(std::round(unit(random) * 1e4) / 100); break;
+        default: v.push_back(unit(random) / 3); break;
       }
     }
     return v;
@@ -76,4 +76,4 @@ BENCHMARK(BM_FormatDecimal);
 BENCHMARK(BM_FormatHex);
 BENCHMARK(BM_Snprintf15g);
 
-} // namespace
+}  // namespace

@@ -91,7 +91,8 @@ namespace {
 
 // (high * 2^64 + low) / divisor for high < divisor and the divisor's top
 // bit set, with its remainder (long division in 32-bit digits).
-std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t &remainder) {
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t &remainder) {
   constexpr std::uint64_t Base = std::uint64_t{1} << 32;
   const std::uint64_t d1 = divisor >> 32, d0 = divisor & 0xFFFFFFFF;
   const std::uint64_t n1 = low >> 32, n0 = low & 0xFFFFFFFF;
@@ -181,7 +182,8 @@ double ToDouble(const Extended &x) {
   if (keep < 0) return std::bit_cast<double>(sign);
   const int drop = 64 - keep;  // 11 to 64
   std::uint64_t kept = drop == 64 ? 0 : x.significand >> drop;
-  const std::uint64_t rest = drop == 64 ? x.significand : x.significand & ((std::uint64_t{1} << drop) - 1);
+  const std::uint64_t rest =
+      drop == 64 ? x.significand : x.significand & ((std::uint64_t{1} << drop) - 1);
   const std::uint64_t half = std::uint64_t{1} << (drop - 1);
   if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
   if (top < -1022) return std::bit_cast<double>(sign | kept);  // 2^52 spells the smallest normal
@@ -189,7 +191,8 @@ double ToDouble(const Extended &x) {
     kept >>= 1;
     if (++top > 1023) return std::bit_cast<double>(sign | Bits(Infinity));
   }
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(top + 1023) << 52) | (kept & FractionMask));
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(top + 1023) << 52) |
+                               (kept & FractionMask));
 }
 
 Extended ExtendedSum(double a, double b, int scale) {
@@ -199,7 +202,8 @@ Extended ExtendedSum(double a, double b, int scale) {
     x.exponent += scale;
     return x;
   }
-  if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)) std::swap(x, y);
+  if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand))
+    std::swap(x, y);
   // x is the larger in magnitude: it fills the upper half; y is aligned
   // below it, and what falls off the end only counts as sticky.
   bool sticky = false;
@@ -259,7 +263,8 @@ double Finish(const Extended &x) {
 double SumOutsideRange(double a, double b, double bAsGiven) {
   if (IsNan(a) || IsNan(bAsGiven)) return PropagateNan(a, bAsGiven);
   if (IsInfinite(a) || IsInfinite(b)) {
-    if (IsInfinite(a) && IsInfinite(b) && Negative(a) != Negative(b)) RaiseInvalidOp();  // inf - inf
+    if (IsInfinite(a) && IsInfinite(b) && Negative(a) != Negative(b))
+      RaiseInvalidOp();  // inf - inf
     return IsInfinite(a) ? a : b;
   }
   if (IsZero(a) && IsZero(b)) return Negative(a) && Negative(b) ? -0.0 : 0.0;

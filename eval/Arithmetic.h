@@ -40,7 +40,7 @@ namespace Eval1 {
 // costs a read of one control register; replacing and restoring happen only
 // for a caller with another state.
 class FloatingPointScope {
- public:
+public:
   FloatingPointScope();
   ~FloatingPointScope() {
     if (replaced_) Restore();
@@ -48,7 +48,7 @@ class FloatingPointScope {
   FloatingPointScope(const FloatingPointScope &) = delete;
   FloatingPointScope &operator=(const FloatingPointScope &) = delete;
 
- private:
+private:
   void Restore();
   bool replaced_ = false;
   unsigned savedSse_ = 0;  // x86-64: the caller's MXCSR
@@ -66,7 +66,9 @@ constexpr std::uint64_t QuietBit = std::uint64_t{1} << 51;
 constexpr std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 constexpr int BiasedExponent(double x) { return static_cast<int>((Bits(x) >> 52) & 0x7FF); }
 constexpr bool IsNan(double x) { return (Bits(x) & ~SignBitMask) > (std::uint64_t{0x7FF} << 52); }
-constexpr bool IsInfinite(double x) { return (Bits(x) & ~SignBitMask) == (std::uint64_t{0x7FF} << 52); }
+constexpr bool IsInfinite(double x) {
+  return (Bits(x) & ~SignBitMask) == (std::uint64_t{0x7FF} << 52);
+}
 constexpr bool IsZero(double x) { return (Bits(x) << 1) == 0; }
 constexpr bool Negative(double x) { return (Bits(x) & SignBitMask) != 0; }
 constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -95,9 +97,9 @@ struct Extended {
   bool negative;
 };
 
-Extended ToExtended(double x);                    // exact; x finite
-double ToDouble(const Extended &x);               // rounded to nearest, subnormals, +-inf beyond
-Extended ExtendedSum(double a, double b, int scale = 0);  // (a + b) * 2^scale; a, b finite
+Extended ToExtended(double x);       // exact; x finite
+double ToDouble(const Extended &x);  // rounded to nearest, subnormals, +-inf beyond
+Extended ExtendedSum(double a, double b, int scale = 0);          // (a + b) * 2^scale; a, b finite
 Extended ExtendedQuotient(const Extended &a, const Extended &b);  // b not zero
 
 // A 128-bit unsigned integer.
@@ -183,7 +185,9 @@ inline double Subtract(double a, double b) { return SumOf(a, -b, b); }
 
 // Operands and results whose products and quotients need neither the
 // subnormal nor the overflow end: exponents -899 to 990.
-inline bool InMiddleRange(double x) { return static_cast<unsigned>(BiasedExponent(x) - 124) <= 2013u - 124u; }
+inline bool InMiddleRange(double x) {
+  return static_cast<unsigned>(BiasedExponent(x) - 124) <= 2013u - 124u;
+}
 
 // Veltkamp's split: x = high + low, each with at most 26 significant bits.
 inline void Split(double x, double &high, double &low) {
@@ -202,7 +206,8 @@ inline double ProductError(double a, double b, double hi) {
 
 inline double Multiply(double a, double b) {
   const double hi = a * b;
-  if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi))) return ProductOutsideRange(a, b);
+  if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi)))
+    return ProductOutsideRange(a, b);
   const double lo = ProductError(a, b, hi);
   if (lo == 0.0 || (Bits(hi) & 1) == 0) return hi;
   return SecondRounding(hi, lo);
@@ -216,7 +221,8 @@ inline double Divide(double a, double b) {
     RaiseZeroDivide();
   }
   const double hi = a / b;
-  if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi))) return QuotientOutsideRange(a, b);
+  if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi)))
+    return QuotientOutsideRange(a, b);
   // The remainder r = a - hi * b is exact, and the error of hi is r / b.
   const double p = hi * b;
   const double r = (a - p) - ProductError(hi, b, p);

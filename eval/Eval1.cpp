@@ -31,7 +31,8 @@ EvalContext DefaultContext() { return {RadianMode, InstalledReader, InstalledRep
 
 void SetDefaultContext(const EvalContext &context) {
   RadianMode = context.radianMode;
-  InstalledReader = context.readStoredResult != nullptr ? context.readStoredResult : ReadNoStoredResult;
+  InstalledReader =
+      context.readStoredResult != nullptr ? context.readStoredResult : ReadNoStoredResult;
   InstalledReporter = context.reportMathError;
 }
 
@@ -50,4 +51,6 @@ void SetStoredResultReader(int (*reader)(double &value, int index)) {
   Eval1::InstalledReader = reader != nullptr ? reader : Eval1::ReadNoStoredResult;
 }
 
-void SetMathErrorReporter(void (*reporter)(const char *report)) { Eval1::InstalledReporter = reporter; }
+void SetMathErrorReporter(void (*reporter)(const char *report)) {
+  Eval1::InstalledReporter = reporter;
+}

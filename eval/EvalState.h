@@ -55,13 +55,8 @@ struct OperatorEntry {
 };
 
 inline constexpr OperatorEntry OperatorTable[] = {
-    {"+", OpAdd},
-    {"-", OpSubtract},
-    {"*", OpMultiply},
-    {"/", OpDivide},
-    {"^", OpPower},
-    {"!", OpFactorial},
-    {nullptr, 0},
+    {"+", OpAdd},   {"-", OpSubtract},  {"*", OpMultiply}, {"/", OpDivide},
+    {"^", OpPower}, {"!", OpFactorial}, {nullptr, 0},
 };
 
 // Index + 1 of the first operator entry that starts with the character.
@@ -79,7 +74,8 @@ inline constexpr CharacterTable OperatorStarts = [] {
 inline constexpr CharacterTable PostfixStarts = [] {
   CharacterTable table;
   for (int i = 0; OperatorTable[i].text != nullptr; ++i)
-    if ((OperatorTable[i].code >> 8) <= 7) table.at[static_cast<unsigned char>(OperatorTable[i].text[0])] = 1;
+    if ((OperatorTable[i].code >> 8) <= 7)
+      table.at[static_cast<unsigned char>(OperatorTable[i].text[0])] = 1;
   return table;
 }();
 
@@ -104,7 +100,9 @@ inline int MatchOperatorAt(std::uint16_t &code, const char *text, int &cursor) {
 inline int MatchPostfix(std::uint16_t &code, const char *text, int &cursor) {
   int after = cursor;
   SkipBlanks(text, after);
-  if (!PostfixStarts[text[after]] || !MatchOperatorAt(code, text, after) || (code >> 8) > (OpFactorial >> 8)) return 0;
+  if (!PostfixStarts[text[after]] || !MatchOperatorAt(code, text, after) ||
+      (code >> 8) > (OpFactorial >> 8))
+    return 0;
   cursor = after;
   return 1;
 }

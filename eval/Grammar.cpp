@@ -73,7 +73,8 @@ int EvalGroup(double &value, EvalState &s) {
 int EvalNumber(double &value, EvalState &s) {
   if (ReadNumber(value, s.text, s.cursor)) return 1;
   std::uint16_t code = 0;
-  if (MatchPostfix(code, s.text, s.cursor)) value = ApplyOperator(code, value, 0.0, s.context.reportMathError);
+  if (MatchPostfix(code, s.text, s.cursor))
+    value = ApplyOperator(code, value, 0.0, s.context.reportMathError);
   return 0;
 }
 

@@ -18,12 +18,9 @@ struct KindWord {
 };
 
 static const KindWord KindWords[] = {
-    {MathErrorKind::Domain, "DOMAIN", true},
-    {MathErrorKind::Sing, "SING", true},
-    {MathErrorKind::Overflow, "OVERFLOW", true},
-    {MathErrorKind::Underflow, "UNDERFLOW", false},
-    {MathErrorKind::TLoss, "TLOSS", false},
-    {MathErrorKind::Domain, nullptr, false},
+    {MathErrorKind::Domain, "DOMAIN", true},     {MathErrorKind::Sing, "SING", true},
+    {MathErrorKind::Overflow, "OVERFLOW", true}, {MathErrorKind::Underflow, "UNDERFLOW", false},
+    {MathErrorKind::TLoss, "TLOSS", false},      {MathErrorKind::Domain, nullptr, false},
 };
 
 const double PositiveNan = std::bit_cast<double>(UINT64_C(0x7FF8000000000000));
@@ -216,52 +213,52 @@ static const Pair PowersOfTwo[] = {
 // ln (c / 64), c = 45 to 91: the points of the logarithm's table.
 static const Pair Logarithms[] = {
     {-0x1.68ac83e9c6a14p-2, -0x1.a64eadd740178p-58},  // 45/64
-    {-0x1.522ae0738a3d8p-2, 0x1.8f7e9b38a6979p-57},  // 46/64
-    {-0x1.3c25277333184p-2, 0x1.2ad27e50a8ec6p-56},  // 47/64
+    {-0x1.522ae0738a3d8p-2, 0x1.8f7e9b38a6979p-57},   // 46/64
+    {-0x1.3c25277333184p-2, 0x1.2ad27e50a8ec6p-56},   // 47/64
     {-0x1.269621134db92p-2, -0x1.e0efadd9db02bp-56},  // 48/64
-    {-0x1.1178e8227e47cp-2, 0x1.0e63a5f01c691p-57},  // 49/64
+    {-0x1.1178e8227e47cp-2, 0x1.0e63a5f01c691p-57},   // 49/64
     {-0x1.f991c6cb3b379p-3, -0x1.f665066f980a2p-57},  // 50/64
     {-0x1.d1037f2655e7bp-3, -0x1.60629242471a2p-57},  // 51/64
     {-0x1.a93ed3c8ad9e3p-3, -0x1.bcafa9de97203p-57},  // 52/64
-    {-0x1.823c16551a3c2p-3, 0x1.1232ce70be781p-57},  // 53/64
-    {-0x1.5bf406b543db2p-3, 0x1.1f5b44c0df7e7p-61},  // 54/64
+    {-0x1.823c16551a3c2p-3, 0x1.1232ce70be781p-57},   // 53/64
+    {-0x1.5bf406b543db2p-3, 0x1.1f5b44c0df7e7p-61},   // 54/64
     {-0x1.365fcb0159016p-3, -0x1.7d411a5b944adp-58},  // 55/64
-    {-0x1.1178e8227e47cp-3, 0x1.0e63a5f01c691p-58},  // 56/64
+    {-0x1.1178e8227e47cp-3, 0x1.0e63a5f01c691p-58},   // 56/64
     {-0x1.da727638446a2p-4, -0x1.401fa71733019p-58},  // 57/64
-    {-0x1.9335e5d594989p-4, 0x1.478a85704ccb7p-58},  // 58/64
+    {-0x1.9335e5d594989p-4, 0x1.478a85704ccb7p-58},   // 58/64
     {-0x1.4d3115d207eacp-4, -0x1.769f42c7842ccp-58},  // 59/64
-    {-0x1.08598b59e3a07p-4, 0x1.dd7009902bf32p-58},  // 60/64
+    {-0x1.08598b59e3a07p-4, 0x1.dd7009902bf32p-58},   // 60/64
     {-0x1.894aa149fb343p-5, -0x1.a8be97660a23dp-60},  // 61/64
     {-0x1.0415d89e74444p-5, -0x1.c05cf1d753622p-59},  // 62/64
     {-0x1.0205658935847p-6, -0x1.27c8e8416e71fp-60},  // 63/64
-    {0.0, 0.0},  // 64/64
-    {0x1.fc0a8b0fc03e4p-7, -0x1.83092c59642a1p-62},  // 65/64
-    {0x1.f829b0e783300p-6, 0x1.33e3f04f1ef23p-60},  // 66/64
-    {0x1.77458f632dcfcp-5, 0x1.18d3ca87b9296p-59},  // 67/64
-    {0x1.f0a30c01162a6p-5, 0x1.85f325c5bbacdp-59},  // 68/64
-    {0x1.341d7961bd1d1p-4, -0x1.b599f227becbbp-58},  // 69/64
-    {0x1.6f0d28ae56b4cp-4, -0x1.906d99184b992p-58},  // 70/64
-    {0x1.a926d3a4ad563p-4, 0x1.942f48aa70ea9p-58},  // 71/64
-    {0x1.e27076e2af2e6p-4, -0x1.61578001e0162p-60},  // 72/64
-    {0x1.0d77e7cd08e59p-3, 0x1.9a5dc5e9030acp-57},  // 73/64
-    {0x1.29552f81ff523p-3, 0x1.301771c407dbfp-57},  // 74/64
-    {0x1.44d2b6ccb7d1ep-3, 0x1.9f4f6543e1f88p-57},  // 75/64
-    {0x1.5ff3070a793d4p-3, -0x1.bc60efafc6f6ep-58},  // 76/64
-    {0x1.7ab890210d909p-3, 0x1.be36b2d6a0608p-59},  // 77/64
-    {0x1.9525a9cf456b4p-3, 0x1.d904c1d4e2e26p-57},  // 78/64
-    {0x1.af3c94e80bff3p-3, -0x1.398cff3641985p-58},  // 79/64
-    {0x1.c8ff7c79a9a22p-3, -0x1.4f689f8434012p-57},  // 80/64
-    {0x1.e27076e2af2e6p-3, -0x1.61578001e0162p-59},  // 81/64
-    {0x1.fb9186d5e3e2bp-3, -0x1.caaae64f21acbp-57},  // 82/64
-    {0x1.0a324e27390e3p-2, 0x1.7dcfde8061c03p-56},  // 83/64
-    {0x1.1675cababa60ep-2, 0x1.ce63eab883717p-61},  // 84/64
-    {0x1.22941fbcf7966p-2, -0x1.76f5eb09628afp-56},  // 85/64
-    {0x1.2e8e2bae11d31p-2, -0x1.8f4cdb95ebdf9p-56},  // 86/64
-    {0x1.3a64c556945eap-2, -0x1.c68651945f97cp-57},  // 87/64
-    {0x1.4618bc21c5ec2p-2, 0x1.f42decdeccf1dp-56},  // 88/64
-    {0x1.51aad872df82dp-2, 0x1.3927ac19f55e3p-59},  // 89/64
-    {0x1.5d1bdbf5809cap-2, 0x1.4236383dc7fe1p-56},  // 90/64
-    {0x1.686c81e9b14afp-2, -0x1.ddea0f7f58e3dp-57},  // 91/64
+    {0.0, 0.0},                                       // 64/64
+    {0x1.fc0a8b0fc03e4p-7, -0x1.83092c59642a1p-62},   // 65/64
+    {0x1.f829b0e783300p-6, 0x1.33e3f04f1ef23p-60},    // 66/64
+    {0x1.77458f632dcfcp-5, 0x1.18d3ca87b9296p-59},    // 67/64
+    {0x1.f0a30c01162a6p-5, 0x1.85f325c5bbacdp-59},    // 68/64
+    {0x1.341d7961bd1d1p-4, -0x1.b599f227becbbp-58},   // 69/64
+    {0x1.6f0d28ae56b4cp-4, -0x1.906d99184b992p-58},   // 70/64
+    {0x1.a926d3a4ad563p-4, 0x1.942f48aa70ea9p-58},    // 71/64
+    {0x1.e27076e2af2e6p-4, -0x1.61578001e0162p-60},   // 72/64
+    {0x1.0d77e7cd08e59p-3, 0x1.9a5dc5e9030acp-57},    // 73/64
+    {0x1.29552f81ff523p-3, 0x1.301771c407dbfp-57},    // 74/64
+    {0x1.44d2b6ccb7d1ep-3, 0x1.9f4f6543e1f88p-57},    // 75/64
+    {0x1.5ff3070a793d4p-3, -0x1.bc60efafc6f6ep-58},   // 76/64
+    {0x1.7ab890210d909p-3, 0x1.be36b2d6a0608p-59},    // 77/64
+    {0x1.9525a9cf456b4p-3, 0x1.d904c1d4e2e26p-57},    // 78/64
+    {0x1.af3c94e80bff3p-3, -0x1.398cff3641985p-58},   // 79/64
+    {0x1.c8ff7c79a9a22p-3, -0x1.4f689f8434012p-57},   // 80/64
+    {0x1.e27076e2af2e6p-3, -0x1.61578001e0162p-59},   // 81/64
+    {0x1.fb9186d5e3e2bp-3, -0x1.caaae64f21acbp-57},   // 82/64
+    {0x1.0a324e27390e3p-2, 0x1.7dcfde8061c03p-56},    // 83/64
+    {0x1.1675cababa60ep-2, 0x1.ce63eab883717p-61},    // 84/64
+    {0x1.22941fbcf7966p-2, -0x1.76f5eb09628afp-56},   // 85/64
+    {0x1.2e8e2bae11d31p-2, -0x1.8f4cdb95ebdf9p-56},   // 86/64
+    {0x1.3a64c556945eap-2, -0x1.c68651945f97cp-57},   // 87/64
+    {0x1.4618bc21c5ec2p-2, 0x1.f42decdeccf1dp-56},    // 88/64
+    {0x1.51aad872df82dp-2, 0x1.3927ac19f55e3p-59},    // 89/64
+    {0x1.5d1bdbf5809cap-2, 0x1.4236383dc7fe1p-56},    // 90/64
+    {0x1.686c81e9b14afp-2, -0x1.ddea0f7f58e3dp-57},   // 91/64
 };
 
 // ln x for a positive normal x. With x = 2^k m, m in [sqrt(1/2), sqrt(2)),
@@ -287,7 +284,9 @@ Pair LogPair(double x) {
   Pair lnm = series * s;
   lnm = {2 * lnm.hi, 2 * lnm.lo};
   const double kd = static_cast<double>(k);
-  return ((TwoProduct(kd, Ln2.hi) + Pair{kd * Ln2.lo, 0.0}) + Logarithms[static_cast<int>(j) + 19]) + lnm;
+  return ((TwoProduct(kd, Ln2.hi) + Pair{kd * Ln2.lo, 0.0}) +
+          Logarithms[static_cast<int>(j) + 19]) +
+         lnm;
 }
 
 // e^t for |t| < 710, t = th + tl. With t = (32 k + j) ln 2 / 32 + r,
@@ -297,7 +296,8 @@ Pair LogPair(double x) {
 Pair ExpPair(double th, double tl, int &scale) {
   const double nd = std::floor(th * ThirtyTwoByLn2 + 0.5);
   const int n = static_cast<int>(nd);
-  const Pair r = (TwoSum(th - nd * Ln2By32High, tl) + TwoProduct(-nd, Ln2By32Middle)) + Pair{-nd * Ln2By32Low, 0.0};
+  const Pair r = (TwoSum(th - nd * Ln2By32High, tl) + TwoProduct(-nd, Ln2By32Middle)) +
+                 Pair{-nd * Ln2By32Low, 0.0};
   double tail = InverseFactorial[12].hi;
   for (int i = 11; i >= 7; --i) tail = tail * r.hi + InverseFactorial[i].hi;
   Pair series{tail, 0.0};
@@ -317,7 +317,9 @@ constexpr int PowLimitTop = 9;
 double PowByLogarithm(double x, double y, bool negate, MathErrorReporter report) {
   const Extended t = ExtendedProduct(ToExtended(y), Log64(x));
   const int top = t.exponent + 63;
-  const bool beyond = t.significand != 0 && (top > PowLimitTop || (top == PowLimitTop && t.significand >= PowLimitSignificand));
+  const bool beyond =
+      t.significand != 0 &&
+      (top > PowLimitTop || (top == PowLimitTop && t.significand >= PowLimitSignificand));
   if (beyond && !t.negative) {
     ReportMathError(report, "pow", MathErrorKind::Overflow);
     return Infinity;
@@ -344,8 +346,12 @@ Extended Exp64(const Extended &t) {
   const Extended one{SignBitMask, -63, false};
   if (t.significand == 0 || t.exponent + 63 < -66) return one;  // e^t rounds to 1
   const double sign = t.negative ? -1.0 : 1.0;
-  const double th = sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)), t.exponent + 11);
-  const double tl = sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)), t.exponent);
+  const double th =
+      sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)),
+                        t.exponent + 11);
+  const double tl =
+      sign *
+      std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)), t.exponent);
   int scale;
   const Pair p = ExpPair(th, tl, scale);
   return ExtendedSum(p.hi, p.lo, scale);
@@ -385,13 +391,16 @@ double Trigonometric(const char *name, double x, Fn fn, MathErrorReporter report
 }  // namespace
 
 double MathSin(double x, MathErrorReporter report) {
-  return Trigonometric("sin", x, [](double v) { return std::sin(v); }, report);
+  return Trigonometric(
+      "sin", x, [](double v) { return std::sin(v); }, report);
 }
 double MathCos(double x, MathErrorReporter report) {
-  return Trigonometric("cos", x, [](double v) { return std::cos(v); }, report);
+  return Trigonometric(
+      "cos", x, [](double v) { return std::cos(v); }, report);
 }
 double MathTan(double x, MathErrorReporter report) {
-  return Trigonometric("tan", x, [](double v) { return std::tan(v); }, report);
+  return Trigonometric(
+      "tan", x, [](double v) { return std::tan(v); }, report);
 }
 
 double MathAsin(double x, MathErrorReporter report) {
@@ -471,7 +480,7 @@ double MathPow(double x, double y, MathErrorReporter report) {
   }
   double result;
   if (PowBySquaring(x, y, result)) return result;  // 6
-  bool negate = false;                              // 7: other integers
+  bool negate = false;                             // 7: other integers
   if (x < 0.0) {
     if (!(std::fabs(y) < 0x1p63)) {
       ReportMathError(report, "pow", MathErrorKind::Domain);

@@ -20,8 +20,12 @@ constexpr double E = std::bit_cast<double>(UINT64_C(0x4005BF0A8B145769));
 constexpr double DegToRad = std::bit_cast<double>(UINT64_C(0x3F91DF46A2529D39));
 constexpr double RadToDeg = std::bit_cast<double>(UINT64_C(0x404CA5DC1A63C1F8));
 
-double ToRadians(const EvalState &s, double x) { return s.context.radianMode == 0 ? Multiply(x, DegToRad) : x; }
-double FromRadians(const EvalState &s, double x) { return s.context.radianMode == 0 ? Multiply(x, RadToDeg) : x; }
+double ToRadians(const EvalState &s, double x) {
+  return s.context.radianMode == 0 ? Multiply(x, DegToRad) : x;
+}
+double FromRadians(const EvalState &s, double x) {
+  return s.context.radianMode == 0 ? Multiply(x, RadToDeg) : x;
+}
 
 // Zero, below 2^-1026 in magnitude, infinite or NaN (on the bits, so that
 // denormals-are-zero cannot change it).
@@ -115,27 +119,21 @@ int EvalLn(double &value, EvalState &s) {
 }
 
 struct NameEntry {
-  const char *name;  // compared over its own length, ASCII case folded
+  const char *name;                          // compared over its own length, ASCII case folded
   int (*eval)(double &value, EvalState &s);  // null: a constant
   double constant;
 };
 
 static constexpr NameEntry NameTable[] = {
-    {"@pi", nullptr, Pi},
-    {"@e", nullptr, E},
-    {"@m", EvalMemory, 0.0},
-    {"sin", EvalSin, 0.0},
-    {"cos", EvalCos, 0.0},
-    {"tan", EvalTan, 0.0},
-    {"asin", EvalAsin, 0.0},
-    {"acos", EvalAcos, 0.0},
-    {"atan", EvalAtan, 0.0},
-    {"log", EvalLog, 0.0},
-    {"ln", EvalLn, 0.0},
-    {nullptr, nullptr, 0.0},
+    {"@pi", nullptr, Pi},    {"@e", nullptr, E},      {"@m", EvalMemory, 0.0},
+    {"sin", EvalSin, 0.0},   {"cos", EvalCos, 0.0},   {"tan", EvalTan, 0.0},
+    {"asin", EvalAsin, 0.0}, {"acos", EvalAcos, 0.0}, {"atan", EvalAtan, 0.0},
+    {"log", EvalLog, 0.0},   {"ln", EvalLn, 0.0},     {nullptr, nullptr, 0.0},
 };
 
-constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char FoldCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Index + 1 of the first name that starts with the character, either case.
 static constexpr CharacterTable NameStarts = [] {
@@ -184,8 +182,8 @@ bool IsPiMultiple(double v) {
 int EvalNamed(double &value, EvalState &s) {
   // The blanks in front are skipped already: only EvalPrimary calls this.
   const int first = NameStarts[s.text[s.cursor]];
-  for (const NameEntry *entry = NameTable + (first == 0 ? 0 : first - 1); first != 0 && entry->name != nullptr;
-       ++entry) {
+  for (const NameEntry *entry = NameTable + (first == 0 ? 0 : first - 1);
+       first != 0 && entry->name != nullptr; ++entry) {
     const int length = MatchName(s.text + s.cursor, entry->name);
     if (length == 0) continue;
     s.cursor += length;

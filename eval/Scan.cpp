@@ -21,19 +21,7 @@ namespace {
 
 // The strings that end a number token, closed by a null entry.
 static constexpr const char *const DelimiterTable[] = {
-    " ",
-    "+",
-    "-",
-    "*",
-    "/",
-    "(",
-    ")",
-    "!",
-    "%",
-    "^",
-    "@",
-    ",",
-    nullptr,
+    " ", "+", "-", "*", "/", "(", ")", "!", "%", "^", "@", ",", nullptr,
 };
 
 // 1: the character is by itself a whole delimiter (or the NUL, which also
@@ -43,8 +31,10 @@ static constexpr CharacterTable TokenStops = [] {
   table.at[0] = 1;
   for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry) {
     auto &mark = table.at[static_cast<unsigned char>(**entry)];
-    if ((*entry)[1] == '\0') mark = 1;
-    else if (mark == 0) mark = 2;
+    if ((*entry)[1] == '\0')
+      mark = 1;
+    else if (mark == 0)
+      mark = 2;
   }
   return table;
 }();
@@ -116,11 +106,11 @@ constexpr int ExtendedLimitOrder = 4933;
 
 // The shape of a decimal token: digits [ "." digits ] [ ("e"|"E") digits ].
 struct DecimalShape {
-  const char *end;            // end of the part that the conversion reads
-  std::uint64_t mantissa;     // its first 19 significant digits
-  int significantDigits;      // all significant digits
-  int order;                  // the value lies in [10^(order-1), 10^order)
-  int exponent;               // decimal exponent of the mantissa
+  const char *end;         // end of the part that the conversion reads
+  std::uint64_t mantissa;  // its first 19 significant digits
+  int significantDigits;   // all significant digits
+  int order;               // the value lies in [10^(order-1), 10^order)
+  int exponent;            // decimal exponent of the mantissa
 };
 
 constexpr int ExponentCap = 100000;
@@ -228,8 +218,8 @@ static constexpr auto PowersOfTen = [] {
   // double operation gives the nearest double.
   if (shape.significantDigits <= 15 && shape.exponent >= -22 && shape.exponent <= 22) {
     const double m = static_cast<double>(static_cast<std::int64_t>(shape.mantissa));
-    value = shape.exponent >= 0 ? m * PowersOfTen[shape.exponent]
-                                : m / PowersOfTen[-shape.exponent];
+    value =
+        shape.exponent >= 0 ? m * PowersOfTen[shape.exponent] : m / PowersOfTen[-shape.exponent];
     return 0;
   }
   const std::from_chars_result r =
@@ -261,13 +251,16 @@ static constexpr auto PowersOfTen = [] {
   const char *p = token;
   for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
   if (*p == '.')
-    for (++p; IsDigit(*p); ++p, ++count, ++fraction) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    for (++p; IsDigit(*p); ++p, ++count, ++fraction)
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
   if (*p == '\0' && count <= 15 && (count > 0 || p == token)) {
     // (Converted as signed integers: exact, and 0 is +0 in every mode.)
     if (fraction == 0) {
       value = static_cast<double>(static_cast<std::int64_t>(digits));
-    } else if (const std::uint64_t q = digits * InversesOfFive[fraction]; q <= QuotientLimits[fraction]) {
-      value = static_cast<double>(static_cast<std::int64_t>(q)) * PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
+    } else if (const std::uint64_t q = digits * InversesOfFive[fraction];
+               q <= QuotientLimits[fraction]) {
+      value = static_cast<double>(static_cast<std::int64_t>(q)) *
+              PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
     } else {
       value = static_cast<double>(static_cast<std::int64_t>(digits)) / PowersOfTen[fraction];
     }
@@ -284,7 +277,9 @@ void ScanNumber(char *token, const char *text, int &cursor) { ScanToken(token, t
 
 int ConvertNumber(double &value, const char *token) { return ConvertToken(value, token); }
 
-int MatchOperator(std::uint16_t &code, const char *text, int &cursor) { return MatchOperatorAt(code, text, cursor); }
+int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
+  return MatchOperatorAt(code, text, cursor);
+}
 
 // number := token, converted whole (ScanNumber and ConvertNumber, inlined).
 // The token buffer lives in this frame, which recurses no further, and so

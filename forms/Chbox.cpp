@@ -61,9 +61,7 @@ void TfmChangBox::FormClose(TObject *Sender, TCloseAction &) {
   if (HistForm != nullptr && HistForm->iChangBox->Checked()) HistForm->iChangBoxClick(Sender);
 }
 
-TfmChangBox::TfmChangBox(TComponent *Owner) : TForm(Owner) {
-  LoadFromDesc(ChangBoxFormDesc());
-}
+TfmChangBox::TfmChangBox(TComponent *Owner) : TForm(Owner) { LoadFromDesc(ChangBoxFormDesc()); }
 
 TfmChangBox::~TfmChangBox() {
   if (fmChangBox == this) fmChangBox = nullptr;

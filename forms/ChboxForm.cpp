@@ -9,6 +9,8 @@ constexpr TFontDesc LabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pit
 
 // In declaration order; the edits take the tab order decimal, hexadecimal,
 // character. Each label names its edit, also for a screen reader.
+// The form description is laid out by hand, a control's fields on a line or two.
+// clang-format off
 constexpr TControlDesc<TfmChangBox> ControlDescs[] = {
     {.Name = "e10sin", .Kind = kEdit, .Left = 64, .Top = 32, .Width = 121, .Height = 20, .TabOrder = 0,
      .Field = &TfmChangBox::e10sin, .OnKeyDown = &TfmChangBox::e10sinKeyDown,
@@ -46,6 +48,7 @@ const TFormDesc<TfmChangBox> FormDesc{
     .OnClose = &TfmChangBox::FormClose,
 };
 
+// clang-format on
 }  // namespace
 
 const TFormDesc<TfmChangBox> &ChangBoxFormDesc() { return FormDesc; }

@@ -18,9 +18,8 @@ constexpr int Precision = 15;
 // conversion error for them, the caller's value untouched.
 [[noreturn]] void RejectNonFinite(double value) {
   char text[FloatTextMax];
-  StrToFloat(std::string_view(
-      text, FloatToText(text, value, FloatFormat::Fixed, Precision, 15)));
-  throw EConvertError("unreachable"); // StrToFloat has thrown
+  StrToFloat(std::string_view(text, FloatToText(text, value, FloatFormat::Fixed, Precision, 15)));
+  throw EConvertError("unreachable");  // StrToFloat has thrown
 }
 
 // The rounded text read back as a number. The 15-digit rounding of a finite
@@ -29,17 +28,15 @@ constexpr int Precision = 15;
 // the largest double.
 double ReadBack(const char *text, char *end, char separator, double original) {
   double value;
-  if (TryStrToFloat(std::string_view(text, static_cast<std::size_t>(end - text)),
-                    separator, value))
+  if (TryStrToFloat(std::string_view(text, static_cast<std::size_t>(end - text)), separator, value))
     return value;
   return std::copysign(std::numeric_limits<double>::max(), original);
 }
 
-} // namespace
+}  // namespace
 
 void FormatDecimal(std::string &text, double &value) {
-  if (!std::isfinite(value))
-    RejectNonFinite(value);
+  if (!std::isfinite(value)) RejectNonFinite(value);
   const char separator = DecimalSeparator;
   const decimal::Form exact = decimal::Exact(value);
 
@@ -70,11 +67,9 @@ void FormatDecimal(std::string &text, double &value) {
 }
 
 void FormatHex(std::string &text, double &value) {
-  if (!std::isfinite(value))
-    RejectNonFinite(value);
+  if (!std::isfinite(value)) RejectNonFinite(value);
   const char separator = DecimalSeparator;
-  const decimal::Form form =
-      decimal::Round(decimal::Exact(value), Precision, 15);
+  const decimal::Form form = decimal::Round(decimal::Exact(value), Precision, 15);
   char buffer[FloatTextMax];
   char *end = decimal::PutFixed(buffer, form, Precision, 15, separator);
   const double stored = ReadBack(buffer, end, separator, value);
@@ -83,9 +78,7 @@ void FormatHex(std::string &text, double &value) {
   // Truncation toward zero to 64 bits, checked first: for the rounded values
   // this rejects exactly those of magnitude 2^63 or more.
   constexpr double Two63 = 9223372036854775808.0;
-  if (!(stored >= -Two63 && stored < Two63))
-    throw EInvalidOp();
+  if (!(stored >= -Two63 && stored < Two63)) throw EInvalidOp();
   const auto whole = static_cast<std::int64_t>(stored);
-  text = IntToHex(static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)),
-                  8);
+  text = IntToHex(static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)), 8);
 }

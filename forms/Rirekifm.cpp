@@ -57,8 +57,8 @@ THistForm::~THistForm() {
 }
 
 void THistForm::ShowDisclaimer() {
-  if (Application->MessageBox(DisclaimerText, DisclaimerCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) !=
-      IDYES)
+  if (Application->MessageBox(DisclaimerText, DisclaimerCaption,
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
     std::exit(0);
 }
 

@@ -43,7 +43,7 @@ constexpr TRowText RowText(int n) {
     bool fullWidth;
   } parts[] = {{t.Expression, "eSikiHist", false}, {t.Answer, "eAnsHist", false},
                {t.Label, "Label", false},          {t.ExpressionSpoken, "式 ", false},
-               {t.AnswerSpoken, "答え ", false},    {t.Caption, "", true}};
+               {t.AnswerSpoken, "答え ", false},   {t.Caption, "", true}};
   for (const auto &part : parts) {
     Append(part.text, part.prefix);
     AppendNumber(part.text, n, part.fullWidth);
@@ -67,6 +67,8 @@ constexpr int RowControls = 3 * THistForm::RowCount;
 // labels of rows 1 to 10, then the button and the check box. Row n stands at
 // top 60 + 24 * (n - 1); a screen reader calls its edits "式 n" and "答え n",
 // and its label names the expression edit.
+// The form description is laid out by hand, a control's fields on a line or two.
+// clang-format off
 constexpr std::array<TControlDesc<THistForm>, RowControls + 2> ControlDescs = [] {
   std::array<TControlDesc<THistForm>, RowControls + 2> controls{};
   for (int i = 0; i < THistForm::RowCount; ++i) {
@@ -121,6 +123,7 @@ const TFormDesc<THistForm> FormDesc{
     .MenuItems = MenuItemDescs,
 };
 
+// clang-format on
 }  // namespace
 
 const TFormDesc<THistForm> &HistFormDesc() { return FormDesc; }

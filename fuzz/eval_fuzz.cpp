@@ -67,14 +67,12 @@ void SetCallersEnvironment(int which) {
   std::fesetenv(FE_DFL_ENV);
   switch (which) {
     case 1: std::fesetround(FE_DOWNWARD); break;
-    case 2:
-      std::fesetround(FE_UPWARD);
+    case 2: std::fesetround(FE_UPWARD);
 #if defined(__x86_64__)
       _mm_setcsr(_mm_getcsr() | 0x8040);  // flush-to-zero, denormals-are-zero
 #endif
       break;
-    case 3:
-      std::fesetround(FE_TOWARDZERO);
+    case 3: std::fesetround(FE_TOWARDZERO);
 #if defined(__GLIBC__)
       feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT);
 #endif

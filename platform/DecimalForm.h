@@ -31,7 +31,6 @@ Form Round(const Form &exact, int precision, int decimals);
 // `separator` between the integer and the fractional digits. Each writes at
 // most FloatTextMax bytes and returns the end; neither reads any state.
 char *PutGeneral(char *out, const Form &form, int precision, char separator);
-char *PutFixed(char *out, const Form &form, int precision, int decimals,
-               char separator);
+char *PutFixed(char *out, const Form &form, int precision, int decimals, char separator);
 
-} // namespace decimal
+}  // namespace decimal

@@ -89,13 +89,13 @@ struct TControlDesc {
   const char *Name;
   TControlKind Kind;
   int Left, Top, Width, Height;
-  const char *Caption = "";   // label, button, check box; an edit's first text
+  const char *Caption = "";  // label, button, check box; an edit's first text
   int Tag = 0;
-  int TabOrder = -1;          // -1: after the others, in creation order
-  bool TabStop = true;        // edits, buttons, check boxes
-  int MaxLength = 0;          // edits; 0 = no limit
-  bool ReadOnly = false;      // edits
-  bool Checked = false;       // check boxes
+  int TabOrder = -1;                     // -1: after the others, in creation order
+  bool TabStop = true;                   // edits, buttons, check boxes
+  int MaxLength = 0;                     // edits; 0 = no limit
+  bool ReadOnly = false;                 // edits
+  bool Checked = false;                  // check boxes
   TAlignment Alignment = taLeftJustify;  // labels
   TTextLayout Layout = tlTop;            // labels
   bool AutoSize = true;                  // labels
@@ -142,14 +142,14 @@ template <class F>
 struct TFormDesc {
   const char *Name;
   const char *Caption;
-  int Left, Top;                      // position of the window on the screen
-  int ClientWidth, ClientHeight;      // below the menu bar
+  int Left, Top;                  // position of the window on the screen
+  int ClientWidth, ClientHeight;  // below the menu bar
   TFontDesc Font;
   TBorderStyle BorderStyle = bsSizeable;
   unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
   TFormStyle FormStyle = fsNormal;
-  const char *MenuName = nullptr;     // name of the TMainMenu, when there is one
-  TMainMenu *F::*Menu = nullptr;      // the member that receives it
+  const char *MenuName = nullptr;  // name of the TMainMenu, when there is one
+  TMainMenu *F::*Menu = nullptr;   // the member that receives it
   std::span<const TControlDesc<F>> Controls = {};
   std::span<const TMenuItemDesc<F>> MenuItems = {};
   TCloseMethod<F> OnClose = nullptr;
@@ -203,7 +203,8 @@ protected:
 
 private:
   // The parts of LoadFromDesc that reach the window itself.
-  void SetWindowStyle(const TFontDesc &font, TBorderStyle borderStyle, unsigned borderIcons, TFormStyle formStyle);
+  void SetWindowStyle(const TFontDesc &font, TBorderStyle borderStyle, unsigned borderIcons,
+                      TFormStyle formStyle);
   // The control of that kind, owned by the form; an unknown kind raises
   // Exception.
   TControl *CreateControl(const char *name, TControlKind kind);
@@ -235,7 +236,8 @@ void TForm::LoadFromDesc(const TFormDesc<F> &desc) {
 
   for (const TControlDesc<F> &c : desc.Controls) {
     if (!c.Field.Fits(c.Kind))
-      throw Exception(std::string("部品 '") + (c.Name != nullptr ? c.Name : "") + "' の型はその種類に合いません");
+      throw Exception(std::string("部品 '") + (c.Name != nullptr ? c.Name : "") +
+                      "' の型はその種類に合いません");
     TControl *control = CreateControl(c.Name, c.Kind);
     if (auto *label = dynamic_cast<TLabel *>(control)) {
       label->SetCaption(c.Caption);
@@ -271,7 +273,8 @@ void TForm::LoadFromDesc(const TFormDesc<F> &desc) {
   }
 
   for (const TControlDesc<F> &c : desc.Controls)
-    if (c.FocusControl != nullptr) FindRequired<TLabel>(c.Name)->SetFocusControl(FindRequired<TControl>(c.FocusControl));
+    if (c.FocusControl != nullptr)
+      FindRequired<TLabel>(c.Name)->SetFocusControl(FindRequired<TControl>(c.FocusControl));
 
   if (!desc.MenuItems.empty()) {
     auto *menu = new TMainMenu(this);
@@ -281,7 +284,8 @@ void TForm::LoadFromDesc(const TFormDesc<F> &desc) {
       TMenuItem *parent = menu->Items();
       if (m.Parent != nullptr) {
         parent = dynamic_cast<TMenuItem *>(FindComponent(m.Parent));
-        if (parent == nullptr) throw Exception(std::string("メニュー項目 '") + m.Parent + "' が見つかりません");
+        if (parent == nullptr)
+          throw Exception(std::string("メニュー項目 '") + m.Parent + "' が見つかりません");
       }
       auto *item = new TMenuItem(this);
       item->SetName(m.Name);

@@ -37,12 +37,10 @@ inline constexpr std::size_t FloatTextMax = 40;
 // general format ignores `digits`. +inf, -inf and NaN give "INF", "-INF" and
 // "NAN". Decimal rounding: the value's exact binary value is first rounded to
 // 18 significant digits (ties to even), that is then rounded half up.
-std::size_t FloatToText(char *out, double value, FloatFormat format,
-                        int precision, int digits);
+std::size_t FloatToText(char *out, double value, FloatFormat format, int precision, int digits);
 
 // The same as a string.
-std::string FloatToStrF(double value, FloatFormat format, int precision,
-                        int digits);
+std::string FloatToStrF(double value, FloatFormat format, int precision, int digits);
 
 // General text with 15 significant digits: FloatToStrF(value, General, 15, 0).
 std::string FloatToStr(double value);
@@ -62,8 +60,7 @@ std::string FloatToStr(double value);
 bool TryStrToFloat(std::string_view text, double &value) noexcept;
 double StrToFloat(std::string_view text);
 // TryStrToFloat with `separator` in place of DecimalSeparator.
-bool TryStrToFloat(std::string_view text, char separator,
-                   double &value) noexcept;
+bool TryStrToFloat(std::string_view text, char separator, double &value) noexcept;
 
 // Upper-case hexadecimal digits of the 32-bit (or 64-bit) two's complement
 // pattern of `value`, with leading zeros to at least `digits` digits:

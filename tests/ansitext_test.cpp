@@ -19,20 +19,36 @@ TEST(Utf8ToAnsi, Texts) {
       {"half-width katakana", "ｱ", "\xB1"},
       {"trail byte in the ASCII range", "表", "\x95\x5C"},
       {"not in the code page", "€", "?"},
-      {"stand-in of a byte", "\xEF\x9E\x80", "\x80"},      // U+F780
-      {"stand-in of a lead byte", "\xEF\x9E\x81" "A", "\x81" "A"},
-      {"stand-in of 0xFF", "\xEF\x9F\xBF", "\xFF"},        // U+F7FF
+      {"stand-in of a byte", "\xEF\x9E\x80", "\x80"},  // U+F780
+      {"stand-in of a lead byte",
+       "\xEF\x9E\x81"
+       "A",
+       "\x81"
+       "A"},
+      {"stand-in of 0xFF", "\xEF\x9F\xBF", "\xFF"},              // U+F7FF
       {"private use below the stand-ins", "\xEF\x9D\xBF", "?"},  // U+F77F
       // a malformed sequence is one '?', and the byte that cut it short
       // starts afresh
       {"lead byte before ASCII", "\xC3\x41", "?A"},
       {"lead byte before a character", "\xC3\xE3\x81\x82", "?\x82\xA0"},
-      {"three-byte lead, one continuation", "\xE3\x81" "A", "?A"},
-      {"four-byte lead, two continuations", "\xF0\x9F\x98" "A", "?A"},
+      {"three-byte lead, one continuation",
+       "\xE3\x81"
+       "A",
+       "?A"},
+      {"four-byte lead, two continuations",
+       "\xF0\x9F\x98"
+       "A",
+       "?A"},
       {"lead byte at the end", "A\xC3", "A?"},
-      {"stray continuation byte", "\x80" "A", "?A"},
+      {"stray continuation byte",
+       "\x80"
+       "A",
+       "?A"},
       {"two stray continuation bytes", "\x80\xBF", "??"},
-      {"no lead byte", "\xFF" "A", "?A"},
+      {"no lead byte",
+       "\xFF"
+       "A",
+       "?A"},
       // a stand-in with a bad continuation byte stands for nothing
       {"stand-in, ASCII third byte", "\xEF\x9E\x41", "?A"},
       {"stand-in, ASCII second byte", "\xEF\x41\x81", "?A?"},
@@ -57,9 +73,13 @@ TEST(AnsiToUtf8, Texts) {
       {"no character", "\x80", "\xEF\x9E\x80"},
       {"0xFF", "\xFF", "\xEF\x9F\xBF"},
       // a lead byte without a fitting second byte keeps the second byte
-      {"lead byte before ASCII", "\x82\x41", "\xEF\x9E\x82" "A"},
+      {"lead byte before ASCII", "\x82\x41",
+       "\xEF\x9E\x82"
+       "A"},
       {"lead byte before a control character", "\x82\x0A", "\xEF\x9E\x82\n"},
-      {"lead byte before a digit", "\x82\x30\x82\xA0", "\xEF\x9E\x82" "0あ"},
+      {"lead byte before a digit", "\x82\x30\x82\xA0",
+       "\xEF\x9E\x82"
+       "0あ"},
       {"lead byte at the end", "A\x82", "A\xEF\x9E\x82"},
   };
   for (const auto &c : cases) {
@@ -76,8 +96,8 @@ TEST(AnsiText, RoundTripKeepsTheBytesButForDuplicateCodes) {
     const char *tag;
     std::string ansi, back;
   } duplicates[] = {
-      {"NEC selected IBM extension", "\xED\x40", "\xFA\x5C"},  // 纊
-      {"NEC row 13 because", "\x87\x9A", "\x81\xE6"},         // ∵
+      {"NEC selected IBM extension", "\xED\x40", "\xFA\x5C"},    // 纊
+      {"NEC row 13 because", "\x87\x9A", "\x81\xE6"},            // ∵
       {"NEC selected small roman one", "\xEE\xEF", "\xFA\x40"},  // ⅰ
   };
   for (const auto &c : duplicates) {
@@ -95,7 +115,8 @@ TEST(AnsiText, RoundTripKeepsTheBytesButForDuplicateCodes) {
       ++changed;
       // only the duplicate codes change, and to a code of the same length
       const bool duplicateLead = first == 0x87 || first == 0xED || first == 0xEE || first == 0xFA;
-      EXPECT_TRUE(duplicateLead && second >= 0 && back.size() == 2) << Shown(bytes) << " -> " << Shown(back);
+      EXPECT_TRUE(duplicateLead && second >= 0 && back.size() == 2)
+          << Shown(bytes) << " -> " << Shown(back);
     }
   }
   EXPECT_EQ(changed, 398);

@@ -88,12 +88,9 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
     const char *caption;  // labels only
   };
   const Control controls[] = {
-      {box->Label20, 8, 36, 49, 13, "10進数"},
-      {box->Label1, 8, 76, 49, 13, "16進数"},
-      {box->Label2, 8, 116, 49, 13, "文字"},
-      {box->e10sin, 64, 32, 121, 20, nullptr},
-      {box->eHex, 64, 72, 121, 20, nullptr},
-      {box->eAsci, 64, 112, 41, 20, nullptr},
+      {box->Label20, 8, 36, 49, 13, "10進数"}, {box->Label1, 8, 76, 49, 13, "16進数"},
+      {box->Label2, 8, 116, 49, 13, "文字"},   {box->e10sin, 64, 32, 121, 20, nullptr},
+      {box->eHex, 64, 72, 121, 20, nullptr},   {box->eAsci, 64, 112, 41, 20, nullptr},
   };
   for (const Control &c : controls) {
     SCOPED_TRACE(c.control->Name());
@@ -153,7 +150,7 @@ TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
       {kDecimal, "-1", "=", "FFFFFFFF", "\xFF\xFF"},
       {kDecimal, "-2147483648", "=", "80000000", ""},
       {kDecimal, "2147483647", "=", "7FFFFFFF", "\xFF\xFF"},
-      {kDecimal, "  177", "=", "000000B1", "\xB1"},        // half-width katakana, one byte
+      {kDecimal, "  177", "=", "000000B1", "\xB1"},  // half-width katakana, one byte
       {kDecimal, "$FFFFFFFF", "=", "FFFFFFFF", "\xFF\xFF"},
       {kDecimal, "65", "=", "00000041", "A", Qt::ShiftModifier},
       {kDecimal, "65", "=", "00000041", "A", Qt::ControlModifier},
@@ -182,7 +179,9 @@ TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
       {kChar, "A", "65", "00000041", "=", Qt::AltModifier},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.field == kDecimal ? "decimal " : c.field == kHex ? "hex " : "character ") +
+    SCOPED_TRACE(std::string(c.field == kDecimal ? "decimal "
+                             : c.field == kHex   ? "hex "
+                                                 : "character ") +
                  "'" + c.typed + "'");
     ShowBox();
     SetFields("d", "h", "c");
@@ -283,11 +282,32 @@ TEST_F(ChangBoxTest, MenuItemShowsAndHidesTheBoxWhichKeepsItsTexts) {
 // character of their own included.
 TEST_F(ChangBoxTest, CharacterToDecimalAndBackGivesItsFirstTwoBytes) {
   const std::string texts[] = {
-      "A", "AB", "ABC", "\x82\xA0", "\x82\xA0\x82\xA2", "\xB1", "\xB1\xB2", "A\x82\xA0",
-      "\x80", "\xA0", "\xFD", "\xFE", "\xFF", "\xFF\xFF",  // no character in the code page
-      "\x81", "\x9F", "\xE0", "\xFC", "\x81" "A",          // lead bytes alone, then a second byte
-      "\x82\x30", "\xF0\x40",                              // lead byte before a non-trail; user area
-      "\x01", "\x09", "\x7F", "\x1F\x1B",                  // control characters
+      "A",
+      "AB",
+      "ABC",
+      "\x82\xA0",
+      "\x82\xA0\x82\xA2",
+      "\xB1",
+      "\xB1\xB2",
+      "A\x82\xA0",
+      "\x80",
+      "\xA0",
+      "\xFD",
+      "\xFE",
+      "\xFF",
+      "\xFF\xFF",  // no character in the code page
+      "\x81",
+      "\x9F",
+      "\xE0",
+      "\xFC",
+      "\x81"
+      "A",  // lead bytes alone, then a second byte
+      "\x82\x30",
+      "\xF0\x40",  // lead byte before a non-trail; user area
+      "\x01",
+      "\x09",
+      "\x7F",
+      "\x1F\x1B",  // control characters
   };
   ShowBox();
   for (const std::string &bytes : texts) {
@@ -361,9 +381,19 @@ TEST(CharacterTextTest, LowByteFirstUpToTheFirstZeroByte) {
     std::int32_t value;
     std::string bytes;
   } cases[] = {
-      {1, "\x01"}, {65, "A"}, {254, "\xFE"}, {255, "\xFF"}, {0, ""}, {256, ""},
-      {0x4241, "AB"}, {0xA082, "\x82\xA0"}, {0x12340041, "\x41"}, {0x7FFF4241, "AB"},
-      {-1, "\xFF\xFF"}, {-256, ""}, {static_cast<std::int32_t>(0x80000000u), ""},
+      {1, "\x01"},
+      {65, "A"},
+      {254, "\xFE"},
+      {255, "\xFF"},
+      {0, ""},
+      {256, ""},
+      {0x4241, "AB"},
+      {0xA082, "\x82\xA0"},
+      {0x12340041, "\x41"},
+      {0x7FFF4241, "AB"},
+      {-1, "\xFF\xFF"},
+      {-256, ""},
+      {static_cast<std::int32_t>(0x80000000u), ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.value);

@@ -22,7 +22,9 @@ namespace {
 
 using namespace std::string_literals;
 
-QString Q(const std::string &utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Q(const std::string &utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // The text with its line breaks, tabs and NULs written out, for a trace.
 std::string Shown(const std::string &text) {
@@ -49,7 +51,8 @@ public:
   void TearDown() override {
     // A box that opens unasked fails the test instead of waiting forever.
     if (boxes != nullptr)
-      for (const BoxSeen &seen : boxes->seen) ADD_FAILURE() << "a message box opened: " << seen.text;
+      for (const BoxSeen &seen : boxes->seen)
+        ADD_FAILURE() << "a message box opened: " << seen.text;
     boxes.reset();
     WindowsTest::TearDown();
   }
@@ -89,8 +92,8 @@ TEST_F(EditTextTest, PastedOrCommittedTextKeepsItsFirstLineWithoutNul) {
       {"1+2\r\n3+4\r\n", "1+2", "3"},
       {"1+1\0+5"s, "1+1+5", "7"},
       {"\0"s, "", "0"},
-      {"\n2*3", "", "0"},  // the first line is empty
-      {"1+\t2\n", "1+\t2", "Error"},  // a tab stays and is no blank
+      {"\n2*3", "", "0"},                                   // the first line is empty
+      {"1+\t2\n", "1+\t2", "Error"},                        // a tab stays and is no blank
       {"\0\0\0\0\0"s + thirty + "\n" + "9", thirty, "25"},  // the limit counts what remains
       {std::string(40, '1') + "\n", std::string(30, '1'), "1.11111111111111E29"},
       {"（１＋２）＊３\r\n", "（１＋２）＊３", "9"},  // kept as brought, read as ASCII
@@ -104,7 +107,8 @@ TEST_F(EditTextTest, PastedOrCommittedTextKeepsItsFirstLineWithoutNul) {
          QApplication::clipboard()->setText(Q(text));
          QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
        }},
-      {"input method", [](EditTextTest *t, QLineEdit *w, const std::string &text) { t->Commit(w, text); }},
+      {"input method",
+       [](EditTextTest *t, QLineEdit *w, const std::string &text) { t->Commit(w, text); }},
   };
   for (const Way &way : ways) {
     for (const Case &c : cases) {
@@ -128,7 +132,8 @@ TEST_F(EditTextTest, EveryWayOfPastingCleansTheText) {
       {"Shift+Insert", [](QLineEdit *w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
       {"context menu",
        [](QLineEdit *w) {
-         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 w->mapToGlobal(QPoint(5, 5)));
          QApplication::sendEvent(w, &event);
          auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
          EXPECT_NE(menu, nullptr);
@@ -175,7 +180,8 @@ TEST_F(EditTextTest, EveryWayOfPastingCleansTheText) {
 
 // The X11 selection exists on X servers only.
 TEST_F(EditTextTest, MiddleClickPastesTheSelectionCleaned) {
-  if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection on this platform";
+  if (!QApplication::clipboard()->supportsSelection())
+    GTEST_SKIP() << "no selection on this platform";
   QApplication::clipboard()->setText(QStringLiteral("4*5\n6"), QClipboard::Selection);
   QLineEdit *w = Enter(3);
   QTest::mouseClick(w, Qt::MiddleButton, {}, QPoint(5, w->height() / 2));
@@ -188,12 +194,9 @@ TEST_F(EditTextTest, FullWidthTypingIsReadAsAsciiAndKeptAsTyped) {
     const char *answer;
   };
   const Case cases[] = {
-      {"１＋２", "3"},
-      {"２　＊　３", "6"},         // ideographic spaces are blanks
-      {"ｓｉｎ（９０）", "1"},
-      {"＠ｍ１＋１", "4"},          // row 1 holds 3
-      {"０ｘＦＦ", "255"},
-      {"１ー１", "Error"},         // U+30FC is no minus
+      {"１＋２", "3"},         {"２　＊　３", "6"},  // ideographic spaces are blanks
+      {"ｓｉｎ（９０）", "1"}, {"＠ｍ１＋１", "4"},  // row 1 holds 3
+      {"０ｘＦＦ", "255"},     {"１ー１", "Error"},  // U+30FC is no minus
   };
   int row = 1;
   for (const Case &c : cases) {
@@ -239,12 +242,12 @@ TEST_F(EditTextTest, TextsSetByTheProgramShowTheirStart) {
        "-9.22337203685478E18"},
       {"answer of 170!", typeAndEnter(2, "170!"), [](EditTextTest *t) { return t->Answer(2); },
        "7.257415615308E306"},
-      {"answer of 1/7*1e20", typeAndEnter(3, "1/7*1e20"), [](EditTextTest *t) { return t->Answer(3); },
-       "1.42857142857143E19"},
-      {"row moved up by the shift", typeAndEnter(10, thirty), [](EditTextTest *t) { return t->Expr(9); },
-       thirty},
-      {"answer moved up by the shift", typeAndEnter(10, "0-2^63"), [](EditTextTest *t) { return t->Answer(9); },
-       "-9.22337203685478E18"},
+      {"answer of 1/7*1e20", typeAndEnter(3, "1/7*1e20"),
+       [](EditTextTest *t) { return t->Answer(3); }, "1.42857142857143E19"},
+      {"row moved up by the shift", typeAndEnter(10, thirty),
+       [](EditTextTest *t) { return t->Expr(9); }, thirty},
+      {"answer moved up by the shift", typeAndEnter(10, "0-2^63"),
+       [](EditTextTest *t) { return t->Answer(9); }, "-9.22337203685478E18"},
       {"answer in hexadecimal",
        [typeAndEnter](EditTextTest *t) {
          t->form->ckHexStat->Click();
@@ -252,13 +255,14 @@ TEST_F(EditTextTest, TextsSetByTheProgramShowTheirStart) {
          typeAndEnter(4, "0-1")(t);
        },
        [](EditTextTest *t) { return t->Answer(4); }, "FFFFFFFF"},
-      {"decimal field", boxEnter(&TfmChangBox::eHex, "80000000"), [](EditTextTest *t) { return t->box->e10sin; },
-       "2147483647"},
-      {"hexadecimal field", boxEnter(&TfmChangBox::e10sin, "-1"), [](EditTextTest *t) { return t->box->eHex; },
-       "FFFFFFFF"},
-      {"character field", boxEnter(&TfmChangBox::e10sin, "16961"), [](EditTextTest *t) { return t->box->eAsci; },
-       "AB"},
-      {"a text set by hand", [](EditTextTest *t) { t->Answer(5)->SetText("-1.23456789012345E-300"); },
+      {"decimal field", boxEnter(&TfmChangBox::eHex, "80000000"),
+       [](EditTextTest *t) { return t->box->e10sin; }, "2147483647"},
+      {"hexadecimal field", boxEnter(&TfmChangBox::e10sin, "-1"),
+       [](EditTextTest *t) { return t->box->eHex; }, "FFFFFFFF"},
+      {"character field", boxEnter(&TfmChangBox::e10sin, "16961"),
+       [](EditTextTest *t) { return t->box->eAsci; }, "AB"},
+      {"a text set by hand",
+       [](EditTextTest *t) { t->Answer(5)->SetText("-1.23456789012345E-300"); },
        [](EditTextTest *t) { return t->Answer(5); }, "-1.23456789012345E-300"},
   };
   for (const Case &c : cases) {
@@ -318,7 +322,9 @@ TEST_F(EditTextTest, DoubleClickSelectsAWholeAnswerButAWordOfAnExpression) {
   QLineEdit *expression = Enter(2);
   QTest::keyClicks(expression, "2*sin(30)");
   int x = 0;
-  while (x < expression->width() && expression->cursorPositionAt(QPoint(x, expression->height() / 2)) < 4) ++x;
+  while (x < expression->width() &&
+         expression->cursorPositionAt(QPoint(x, expression->height() / 2)) < 4)
+    ++x;
   QTest::mouseDClick(expression, Qt::LeftButton, {}, QPoint(x - 1, expression->height() / 2));
   EXPECT_EQ(expression->selectedText(), QStringLiteral("sin"));
 }

@@ -26,12 +26,25 @@ TEST(EvalAllocation, EvaluationUsesNoHeap) {
   deep += std::string(200, ')');
   std::string longNumber(400, '7');
   const std::string texts[] = {
-      "2*(3+4)",       "sin(30)+cos(60)*tan(45)", "0x1F+@pi*@e", "5!+3!!",
-      "@m3*2+@m(1+1)", "log(100)-ln(@e)",         "asin(0.5)+acos(0.5)+atan(1)",
-      "2^0.5+1.45^20", "12345678901234567890123.5e12", "1e4932",
-      "log(0)+asin(2)+0^0+2^1024",                 "2x",       "(2+3",
-      "sin 30",        "tan(90)",                 deep,       longNumber,
-      "123.456e-7",    "1.7976931348623157e308*0.5",
+      "2*(3+4)",
+      "sin(30)+cos(60)*tan(45)",
+      "0x1F+@pi*@e",
+      "5!+3!!",
+      "@m3*2+@m(1+1)",
+      "log(100)-ln(@e)",
+      "asin(0.5)+acos(0.5)+atan(1)",
+      "2^0.5+1.45^20",
+      "12345678901234567890123.5e12",
+      "1e4932",
+      "log(0)+asin(2)+0^0+2^1024",
+      "2x",
+      "(2+3",
+      "sin 30",
+      "tan(90)",
+      deep,
+      longNumber,
+      "123.456e-7",
+      "1.7976931348623157e308*0.5",
   };
   const EvalGuard guard;
   SetStoredResultReader(ReadSlot);

@@ -100,18 +100,23 @@ int ExpectAgreement(std::uint16_t code, const std::vector<std::pair<double, doub
   int differences = 0, roundedTwice = 0;
   for (const auto &[a, b] : pairs) {
     const Outcome got = Portable(code, a, b), expected = Reference(code, a, b);
-    if (expected.kind == Value && expected.bits != Bits(Once(code, a, b)) && !std::isnan(Once(code, a, b))) ++roundedTwice;
+    if (expected.kind == Value && expected.bits != Bits(Once(code, a, b)) &&
+        !std::isnan(Once(code, a, b)))
+      ++roundedTwice;
     if (got == expected) continue;
     if (++differences <= 10)
-      ADD_FAILURE() << std::hexfloat << a << " " << Name(code) << " " << b << " (" << std::hex << Bits(a) << ", " << Bits(b) << "): got kind " << got.kind << " bits "
-                    << std::hex << got.bits << ", the x87 unit kind " << expected.kind << " bits " << expected.bits;
+      ADD_FAILURE() << std::hexfloat << a << " " << Name(code) << " " << b << " (" << std::hex
+                    << Bits(a) << ", " << Bits(b) << "): got kind " << got.kind << " bits "
+                    << std::hex << got.bits << ", the x87 unit kind " << expected.kind << " bits "
+                    << expected.bits;
   }
   EXPECT_EQ(differences, 0) << "of " << pairs.size() << " pairs for " << Name(code);
   return roundedTwice;
 }
 
 double Compose(bool negative, int biased, std::uint64_t fraction) {
-  return std::bit_cast<double>((negative ? UINT64_C(1) << 63 : 0) | (static_cast<std::uint64_t>(biased) << 52) |
+  return std::bit_cast<double>((negative ? UINT64_C(1) << 63 : 0) |
+                               (static_cast<std::uint64_t>(biased) << 52) |
                                (fraction & ((UINT64_C(1) << 52) - 1)));
 }
 
@@ -122,14 +127,21 @@ double RandomOperand(std::mt19937_64 &random) {
   switch (random() % 8) {
     case 0: return std::bit_cast<double>(bits);  // NaNs and infinities too, rarely
     case 1: return Compose(bits >> 63, 1023 - 30 + static_cast<int>(random() % 61), bits);
-    case 2: return Compose(bits >> 63, 1023 + static_cast<int>(random() % 5), bits & ~((UINT64_C(1) << 30) - 1));
-    case 3: return static_cast<double>(static_cast<int>(random() % 200001) - 100000) / (1 << (random() % 12));
+    case 2:
+      return Compose(bits >> 63, 1023 + static_cast<int>(random() % 5),
+                     bits & ~((UINT64_C(1) << 30) - 1));
+    case 3:
+      return static_cast<double>(static_cast<int>(random() % 200001) - 100000) /
+             (1 << (random() % 12));
     case 4: return static_cast<double>(random() % 1000000) / 1000.0;
-    case 5: return Compose(bits >> 63, static_cast<int>(random() % 120), bits);          // tiny and subnormal
-    case 6: return Compose(bits >> 63, 2046 - static_cast<int>(random() % 80), bits);    // huge
+    case 5:
+      return Compose(bits >> 63, static_cast<int>(random() % 120), bits);  // tiny and subnormal
+    case 6: return Compose(bits >> 63, 2046 - static_cast<int>(random() % 80), bits);  // huge
     default: {
-      static const double specials[] = {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan(""),
-                                        0x1p-1074, -0x1p-1022, 0x1.fffffffffffffp1023, 1.0, -1.0, 0x1p-1022};
+      static const double specials[] = {0.0,       -0.0,         HUGE_VAL,
+                                        -HUGE_VAL, std::nan(""), -std::nan(""),
+                                        0x1p-1074, -0x1p-1022,   0x1.fffffffffffffp1023,
+                                        1.0,       -1.0,         0x1p-1022};
       return specials[random() % std::size(specials)];
     }
   }
@@ -143,7 +155,9 @@ std::pair<double, double> RelatedPair(std::mt19937_64 &random) {
     case 0: return {a, std::bit_cast<double>(Bits(a) + (random() % 2048) - 1024)};
     case 1: return {a, std::ldexp(RandomOperand(random), -static_cast<int>(random() % 120))};
     case 2: return {a, 1.0 / a * (1 + static_cast<double>(random() % 64) * 0x1p-52)};
-    default: return {a, std::ldexp(1.0 + static_cast<double>(random() % 4096) * 0x1p-12, -static_cast<int>(random() % 2100) + 1050)};
+    default:
+      return {a, std::ldexp(1.0 + static_cast<double>(random() % 4096) * 0x1p-12,
+                            -static_cast<int>(random() % 2100) + 1050)};
   }
 }
 
@@ -152,7 +166,8 @@ std::vector<std::pair<double, double>> RandomPairs(std::uint64_t seed, int count
   std::vector<std::pair<double, double>> pairs;
   pairs.reserve(count);
   for (int i = 0; i < count; ++i)
-    pairs.push_back(i % 4 == 3 ? RelatedPair(random) : std::pair{RandomOperand(random), RandomOperand(random)});
+    pairs.push_back(i % 4 == 3 ? RelatedPair(random)
+                               : std::pair{RandomOperand(random), RandomOperand(random)});
   return pairs;
 }
 
@@ -184,7 +199,8 @@ std::vector<std::pair<double, double>> SumsNearMidpoints(int count) {
     const int exponent = static_cast<int>(random() % 2000) - 1000;
     const double a = std::ldexp(static_cast<double>(Two52 | random() % Two52), exponent - 52);
     const double half = std::ldexp(1.0, exponent - 53);
-    const double offset = static_cast<double>(static_cast<int>(random() % 129) - 64) * 0x1p-17;  // in half ulp
+    const double offset =
+        static_cast<double>(static_cast<int>(random() % 129) - 64) * 0x1p-17;  // in half ulp
     const double b = half * (1.0 - offset * 0x1p-6);  // exact: at most 24 bits
     pairs.push_back({random() % 2 ? a : -a, random() % 2 ? b : -b});
   }
@@ -204,7 +220,8 @@ std::vector<std::pair<double, double>> ProductsNearMidpoints(int count) {
     if (b < Two52) continue;
     const int scale = Scale(random);
     const int split = static_cast<int>(random() % 200) - 100;
-    pairs.push_back({std::ldexp(static_cast<double>(a), split - 52), std::ldexp(static_cast<double>(b), scale - split - 52)});
+    pairs.push_back({std::ldexp(static_cast<double>(a), split - 52),
+                     std::ldexp(static_cast<double>(b), scale - split - 52)});
   }
   return pairs;
 }
@@ -221,19 +238,22 @@ std::vector<std::pair<double, double>> QuotientsNearMidpoints(int count) {
     if (r == 0) continue;
     const std::uint64_t b = (static_cast<std::uint64_t>(r) * Inverse(q)) & Mask54;
     if (b < Two52 || b >= 2 * Two52) continue;
-    const unsigned __int128 exact = static_cast<unsigned __int128>(q) * b - static_cast<unsigned __int128>(r);
+    const unsigned __int128 exact =
+        static_cast<unsigned __int128>(q) * b - static_cast<unsigned __int128>(r);
     const auto a = static_cast<std::uint64_t>(exact >> 54);
     if (a < Two52 || a >= 2 * Two52) continue;
     const int scale = Scale(random);
     const int split = static_cast<int>(random() % 200) - 100;
-    pairs.push_back({std::ldexp(static_cast<double>(a), scale + split - 52), std::ldexp(static_cast<double>(b), split - 52)});
+    pairs.push_back({std::ldexp(static_cast<double>(a), scale + split - 52),
+                     std::ldexp(static_cast<double>(b), split - 52)});
   }
   return pairs;
 }
 
 TEST(EvalArithmetic, OperatorsAgreeWithTheExtendedUnitOnRandomPairs) {
   const std::uint16_t codes[] = {OpAdd, OpSubtract, OpMultiply, OpDivide};
-  for (std::size_t i = 0; i < std::size(codes); ++i) ExpectAgreement(codes[i], RandomPairs(100 + i, 1000000));
+  for (std::size_t i = 0; i < std::size(codes); ++i)
+    ExpectAgreement(codes[i], RandomPairs(100 + i, 1000000));
 }
 
 TEST(EvalArithmetic, OperatorsAgreeWithTheExtendedUnitNextToMidpoints) {
@@ -251,10 +271,13 @@ TEST(EvalArithmetic, PortableWideProductIsExact) {
   std::mt19937_64 random(41);
   int wrong = 0;
   for (int i = 0; i < 100000; ++i) {
-    const std::uint64_t a = i < 4 ? ~UINT64_C(0) >> i : random(), b = i < 4 ? ~UINT64_C(0) : random();
+    const std::uint64_t a = i < 4 ? ~UINT64_C(0) >> i : random(),
+                        b = i < 4 ? ~UINT64_C(0) : random();
     const Eval1::Wide p = Eval1::MultiplyWidePortably(a, b);
     const unsigned __int128 exact = static_cast<unsigned __int128>(a) * b;
-    if ((p.high != static_cast<std::uint64_t>(exact >> 64) || p.low != static_cast<std::uint64_t>(exact)) && ++wrong <= 10)
+    if ((p.high != static_cast<std::uint64_t>(exact >> 64) ||
+         p.low != static_cast<std::uint64_t>(exact)) &&
+        ++wrong <= 10)
       ADD_FAILURE() << std::hex << a << " * " << b;
   }
   EXPECT_EQ(wrong, 0);
@@ -274,7 +297,8 @@ TEST(EvalArithmetic, FactorialAgreesWithTheExtendedUnit) {
     if (overflow) {
       EXPECT_THROW(Eval1::ApplyOperator(Eval1::OpFactorial, n, 0, nullptr), EOverflow);
     } else {
-      EXPECT_EQ(Bits(Eval1::ApplyOperator(Eval1::OpFactorial, n + 0.5, 0, nullptr)), Bits(static_cast<double>(r)));
+      EXPECT_EQ(Bits(Eval1::ApplyOperator(Eval1::OpFactorial, n + 0.5, 0, nullptr)),
+                Bits(static_cast<double>(r)));
     }
   }
 }
@@ -292,7 +316,9 @@ TEST(EvalArithmetic, PowerBySquaringAgreesWithTheExtendedUnit) {
     const int n = static_cast<int>(random() % (random() % 2 ? 4095 : 64)) + 1;
     const double y = random() % 2 ? -n : n;
     const int k = 31 - std::countl_zero(static_cast<unsigned>(n));
-    const int size = static_cast<std::int16_t>(32 * (biased - 1023) + 2 * static_cast<int>((bits >> 60) & 0xF)) * (1 << (k + 1));
+    const int size =
+        static_cast<std::int16_t>(32 * (biased - 1023) + 2 * static_cast<int>((bits >> 60) & 0xF)) *
+        (1 << (k + 1));
     if (size < -32768 || size > 32767) continue;
     ++checked;
     long double r = x;
@@ -332,11 +358,12 @@ __float128 Quad(double x) { return x; }
 bool RoundsTo(__float128 v, const Eval1::Extended &rounded) {
   int exponent;
   const __float128 m = frexpq(fabsq(v), &exponent);  // [0.5, 1)
-  const __float128 scaled = m * Quad(0x1p64);  // units of the 64-bit significand
+  const __float128 scaled = m * Quad(0x1p64);        // units of the 64-bit significand
   const __float128 nearest = floorq(scaled + Quad(0.5));
   const __float128 distance = fabsq(scaled - floorq(scaled) - Quad(0.5));  // from the midpoint
   if (distance < Quad(0x1p-34)) return true;
-  const auto significand = static_cast<std::uint64_t>(nearest == Quad(0x1p64) ? Quad(0x1p63) : nearest);
+  const auto significand =
+      static_cast<std::uint64_t>(nearest == Quad(0x1p64) ? Quad(0x1p63) : nearest);
   const int e = nearest == Quad(0x1p64) ? exponent + 1 - 64 : exponent - 64;
   return rounded.significand == significand && rounded.exponent == e && rounded.negative == (v < 0);
 }
@@ -346,16 +373,23 @@ TEST(EvalArithmetic, LastPowerStepRoundsCorrectlyTo64Bits) {
   int wrong = 0;
   for (int i = 0; i < 200000; ++i) {
     const std::uint64_t bits = random();
-    const int biased = i % 2 ? 1 + static_cast<int>(random() % 2046) : 1023 + static_cast<int>(random() % 3) - 1;
+    const int biased =
+        i % 2 ? 1 + static_cast<int>(random() % 2046) : 1023 + static_cast<int>(random() % 3) - 1;
     const double x = Compose(false, biased, bits);
     if (x == 1.0) continue;
     const Eval1::Extended ln = Eval1::Log64(x);
-    if (!RoundsTo(logq(static_cast<__float128>(x)), ln) && ++wrong <= 10) ADD_FAILURE() << "ln " << std::hexfloat << x;
+    if (!RoundsTo(logq(static_cast<__float128>(x)), ln) && ++wrong <= 10)
+      ADD_FAILURE() << "ln " << std::hexfloat << x;
     // t with a 64-bit significand, |t| < 709.78125
-    const double th = (static_cast<double>(bits >> 11) * 0x1p-53 * 2 - 1) * (i % 3 == 0 ? 709.78 : i % 3 == 1 ? 1.0 : 0x1p-40);
-    const Eval1::Extended t = Eval1::ExtendedSum(th, static_cast<double>(bits & 0x7FF) * std::ldexp(1.0, std::ilogb(th) - 63));
+    const double th =
+        (static_cast<double>(bits >> 11) * 0x1p-53 * 2 - 1) * (i % 3 == 0   ? 709.78
+                                                               : i % 3 == 1 ? 1.0
+                                                                            : 0x1p-40);
+    const Eval1::Extended t = Eval1::ExtendedSum(
+        th, static_cast<double>(bits & 0x7FF) * std::ldexp(1.0, std::ilogb(th) - 63));
     const Eval1::Extended e = Eval1::Exp64(t);
-    if (!RoundsTo(expq(ToQuad(t)), e) && ++wrong <= 10) ADD_FAILURE() << "exp " << std::hexfloat << th;
+    if (!RoundsTo(expq(ToQuad(t)), e) && ++wrong <= 10)
+      ADD_FAILURE() << "exp " << std::hexfloat << th;
   }
   EXPECT_EQ(wrong, 0);
 }

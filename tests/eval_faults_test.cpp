@@ -101,28 +101,43 @@ const double Inf = HUGE_VAL;
 
 TEST(EvalFaults, OperatorsFaultAtTheOperation) {
   static const Case cases[] = {
-      {"1/0", 0, "", ZeroDivide, 0},           {"3/", 0, "", ZeroDivide, 0},
-      {"1/(0*(0-1))", 0, "", ZeroDivide, 0},   {"0/0", 0, "", InvalidOp, 0},
-      {"1e400-1e400", 0, "", InvalidOp, 0},    {"0*1e400", 0, "", InvalidOp, 0},
-      {"1e400/1e400", 0, "", InvalidOp, 0},    {"1e400+(0-1e400)", 0, "", InvalidOp, 0},
-      {"1e308*10", 0, "", Overflow, 0},        {"1e300*1e300", 0, "", Overflow, 0},
+      {"1/0", 0, "", ZeroDivide, 0},
+      {"3/", 0, "", ZeroDivide, 0},
+      {"1/(0*(0-1))", 0, "", ZeroDivide, 0},
+      {"0/0", 0, "", InvalidOp, 0},
+      {"1e400-1e400", 0, "", InvalidOp, 0},
+      {"0*1e400", 0, "", InvalidOp, 0},
+      {"1e400/1e400", 0, "", InvalidOp, 0},
+      {"1e400+(0-1e400)", 0, "", InvalidOp, 0},
+      {"1e308*10", 0, "", Overflow, 0},
+      {"1e300*1e300", 0, "", Overflow, 0},
       {"1e308+1e308", 0, "", Overflow, 0},
-      {"1e300/(1/1e300)", 0, "", Overflow, 0}, {"171!", 0, "", Overflow, 0},
-      {"1e400!", 0, "", Overflow, 0},          {"2e4932", 0, "", Overflow, 0},
-      {"1e400", 0, "", Value, Inf},            {"1e400/0", 0, "", Value, Inf},
-      {"1e400+1", 0, "", Value, Inf},          {"1e400*(0-2)", 0, "", Value, -Inf},
-      {"(1/1e300)*(1/1e300)", 0, "", Value, 0},      {"170!", 0, "", Value, 7.257415615308004e306},
-      {"(0-1e400)!", 0, "", Value, 1},         {"1.7976931348623157e308*1", 0, "", Value, 1.7976931348623157e308},
+      {"1e300/(1/1e300)", 0, "", Overflow, 0},
+      {"171!", 0, "", Overflow, 0},
+      {"1e400!", 0, "", Overflow, 0},
+      {"2e4932", 0, "", Overflow, 0},
+      {"1e400", 0, "", Value, Inf},
+      {"1e400/0", 0, "", Value, Inf},
+      {"1e400+1", 0, "", Value, Inf},
+      {"1e400*(0-2)", 0, "", Value, -Inf},
+      {"(1/1e300)*(1/1e300)", 0, "", Value, 0},
+      {"170!", 0, "", Value, 7.257415615308004e306},
+      {"(0-1e400)!", 0, "", Value, 1},
+      {"1.7976931348623157e308*1", 0, "", Value, 1.7976931348623157e308},
   };
   ExpectCases(cases, std::size(cases));
 }
 
 TEST(EvalFaults, FunctionsReportAndGoOnWithSubstitutes) {
   static const Case cases[] = {
-      {"sin(1e300)", 0, "", PositiveNan, 0},     {"sin(1e300)", 1, "", PositiveNan, 0},
-      {"cos(1e20)", 1, "", PositiveNan, 0},      {"tan(9007199254740992)", 1, "", PositiveNan, 0},
-      {"sin(1e400)", 0, "", Value, 0},           {"cos(1e308)", 1, "", Overflow, 0},
-      {"tan(1e308)", 1, "", Overflow, 0},        {"cos(1e308)", 0, "", PositiveNan, 0},
+      {"sin(1e300)", 0, "", PositiveNan, 0},
+      {"sin(1e300)", 1, "", PositiveNan, 0},
+      {"cos(1e20)", 1, "", PositiveNan, 0},
+      {"tan(9007199254740992)", 1, "", PositiveNan, 0},
+      {"sin(1e400)", 0, "", Value, 0},
+      {"cos(1e308)", 1, "", Overflow, 0},
+      {"tan(1e308)", 1, "", Overflow, 0},
+      {"cos(1e308)", 0, "", PositiveNan, 0},
       {"asin(2)", 0, "asin: DOMAIN error", PositiveNan, 0},
       {"acos(0-1.5)", 0, "acos: DOMAIN error", PositiveNan, 0},
       {"asin(1e400)", 1, "asin: DOMAIN error", PositiveNan, 0},
@@ -144,13 +159,15 @@ TEST(EvalFaults, FunctionsReportAndGoOnWithSubstitutes) {
       {"sin(asin(2))", 0, "asin: DOMAIN error", Value, 0},
       {"asin(2)*0", 0, "asin: DOMAIN error", PositiveNan, 0},
       {"@m(asin(2))", 0, "asin: DOMAIN error", InvalidOp, 0},
-      {"ln(0)+log(0)+asin(2)", 0, "log: SING error|log10: SING error|asin: DOMAIN error", PositiveNan, 0},
+      {"ln(0)+log(0)+asin(2)", 0, "log: SING error|log10: SING error|asin: DOMAIN error",
+       PositiveNan, 0},
       {"1/0+log(0)", 0, "", ZeroDivide, 0},
       {"log(0)*0+asin(2)", 0, "log10: SING error", InvalidOp, 0},
       // of two NaN operands the positive one, in either order: no report
       {"log(asin(2)+ln(0-1))", 0, "asin: DOMAIN error|log: DOMAIN error", PositiveNan, 0},
       {"log(ln(0-1)+asin(2))", 0, "log: DOMAIN error|asin: DOMAIN error", PositiveNan, 0},
-      {"log(ln(0-1)*ln(0-1))", 0, "log: DOMAIN error|log: DOMAIN error|log10: DOMAIN error", NegativeNan, 0},
+      {"log(ln(0-1)*ln(0-1))", 0, "log: DOMAIN error|log: DOMAIN error|log10: DOMAIN error",
+       NegativeNan, 0},
   };
   ExpectCases(cases, std::size(cases));
 }
@@ -229,15 +246,22 @@ TEST(EvalFaults, OperatorsRoundTwiceWithTheExtendedSignificand) {
     pairs.push_back({-a, -0x1p-53 * (1.0 + d)});
     const std::uint64_t p = (UINT64_C(1) << 25) + random() % (UINT64_C(1) << 26);
     const std::uint64_t q = (UINT64_C(1) << 51) / p + random() % 5 - 2;
-    pairs.push_back({1.0 + static_cast<double>(p) * 0x1p-52, 1.0 + static_cast<double>(q) * 0x1p-52});
+    pairs.push_back(
+        {1.0 + static_cast<double>(p) * 0x1p-52, 1.0 + static_cast<double>(q) * 0x1p-52});
   }
   auto operand = [&]() -> double {
     switch (random() % 6) {
       case 0: return static_cast<double>(static_cast<int>(random() % 2001) - 1000);
       case 1: return static_cast<double>(random() % 100000) / (1 << (random() % 12));
       case 2: return static_cast<double>(random() % 1000000) / 1000.0;
-      case 3: return (random() % 2 ? -1.0 : 1.0) * std::ldexp(1.0 + static_cast<double>(random() % 4096) / 4096, static_cast<int>(random() % 2040) - 1020);
-      case 4: return std::bit_cast<double>((random() & ~(UINT64_C(0x7FF) << 52)) | (UINT64_C(0x3FF) << 52)) * 3;
+      case 3:
+        return (random() % 2 ? -1.0 : 1.0) *
+               std::ldexp(1.0 + static_cast<double>(random() % 4096) / 4096,
+                          static_cast<int>(random() % 2040) - 1020);
+      case 4:
+        return std::bit_cast<double>((random() & ~(UINT64_C(0x7FF) << 52)) |
+                                     (UINT64_C(0x3FF) << 52)) *
+               3;
       default: return random() % 2 ? 0.0 : -0.0;
     }
   };
@@ -278,9 +302,21 @@ std::uint32_t SseControl() {
 void SetSseControl(std::uint32_t csr) { asm volatile("ldmxcsr %0" : : "m"(csr)); }
 
 TEST(EvalFaults, CallersFloatingPointStateDoesNotMatter) {
-  static const char *const texts[] = {"0.1+0.2", "1/3", "2/3*3", "2^0.5", "sin(30)", "ln(10)", "1e23",
-                                      "0.3", "170!", "1.45^100", "acos(0-1)", "123456789.123456789", "123456789.123e20",
-                                      "0.1e3", "1e22*3"};
+  static const char *const texts[] = {"0.1+0.2",
+                                      "1/3",
+                                      "2/3*3",
+                                      "2^0.5",
+                                      "sin(30)",
+                                      "ln(10)",
+                                      "1e23",
+                                      "0.3",
+                                      "170!",
+                                      "1.45^100",
+                                      "acos(0-1)",
+                                      "123456789.123456789",
+                                      "123456789.123e20",
+                                      "0.1e3",
+                                      "1e22*3"};
   const std::uint16_t x87 = X87Control();
   const std::uint32_t sse = SseControl();
   std::vector<double> expected;
@@ -431,19 +467,66 @@ Observed Observe(const char *text, bool (*set)(), ControlState &after) {
 // rounding downward still reads the token 0 as +0, and unmasked exceptions
 // end nothing with a signal.
 TEST(EvalFaults, CallersFloatingPointEnvironmentChangesNothing) {
-  static const char *const texts[] = {
-      "0^0", "ln(0)", "log(0)", "0", "0-0", "0*(0-1)", "1/3", "2/3*3", "0.1+0.2", "1e-320*1",
-      "(1/1e300)*(1/1e300)", "1e-310/3", "1e-300*1e-10", "2^0.5", "1.45^100", "(0-10)^401", "(0-1)^4097",
-      "2^(0-3)", "0.9^4095", "3^0.7", "sin(30)", "cos(60)", "tan(45)", "sin(1e300)", "acos(0-1)", "atan(1)",
-      "ln(10)", "log(2)", "ln(2e-309)", "atan(2e-309)", "asin(3e-309)", "170!", "3.5!", "1e23", "123456789.123e20", "0.3", "4.9e-324", "@m1", "asin(2)",
-      "log(0-1)", "log(asin(2)+ln(0-1))", "0^(1/1e300/1e10)", "1/0", "0/0", "1e308*10", "171!", "@m1e19",
-      "2e4932", "1e400-1e400", "1e308+1e308", "1.45^2047", "10^400", "10^(0-400)", "asin(2)!"};
+  static const char *const texts[] = {"0^0",
+                                      "ln(0)",
+                                      "log(0)",
+                                      "0",
+                                      "0-0",
+                                      "0*(0-1)",
+                                      "1/3",
+                                      "2/3*3",
+                                      "0.1+0.2",
+                                      "1e-320*1",
+                                      "(1/1e300)*(1/1e300)",
+                                      "1e-310/3",
+                                      "1e-300*1e-10",
+                                      "2^0.5",
+                                      "1.45^100",
+                                      "(0-10)^401",
+                                      "(0-1)^4097",
+                                      "2^(0-3)",
+                                      "0.9^4095",
+                                      "3^0.7",
+                                      "sin(30)",
+                                      "cos(60)",
+                                      "tan(45)",
+                                      "sin(1e300)",
+                                      "acos(0-1)",
+                                      "atan(1)",
+                                      "ln(10)",
+                                      "log(2)",
+                                      "ln(2e-309)",
+                                      "atan(2e-309)",
+                                      "asin(3e-309)",
+                                      "170!",
+                                      "3.5!",
+                                      "1e23",
+                                      "123456789.123e20",
+                                      "0.3",
+                                      "4.9e-324",
+                                      "@m1",
+                                      "asin(2)",
+                                      "log(0-1)",
+                                      "log(asin(2)+ln(0-1))",
+                                      "0^(1/1e300/1e10)",
+                                      "1/0",
+                                      "0/0",
+                                      "1e308*10",
+                                      "171!",
+                                      "@m1e19",
+                                      "2e4932",
+                                      "1e400-1e400",
+                                      "1e308+1e308",
+                                      "1.45^2047",
+                                      "10^400",
+                                      "10^(0-400)",
+                                      "asin(2)!"};
   struct Environment {
     const char *name;
     bool (*set)();
   };
   static const Environment environments[] = {
-      {"rounding downward", RoundDownward}, {"rounding upward", RoundUpward},
+      {"rounding downward", RoundDownward},      {"rounding upward", RoundUpward},
       {"rounding toward zero", RoundTowardZero}, {"flush-to-zero, denormals-are-zero", FlushToZero},
       {"exceptions unmasked", UnmaskExceptions},
   };
@@ -467,8 +550,9 @@ TEST(EvalFaults, CallersFloatingPointEnvironmentChangesNothing) {
     for (std::size_t i = 0; i < std::size(texts); ++i) {
       SCOPED_TRACE(texts[i]);
       const Observed seen = Observe(texts[i], environment.set, after);
-      EXPECT_TRUE(seen == expected[i]) << "status " << seen.status << ", bits " << std::hex << seen.bits
-                                       << ", fault " << seen.fault << ", reports " << seen.reports;
+      EXPECT_TRUE(seen == expected[i])
+          << "status " << seen.status << ", bits " << std::hex << seen.bits << ", fault "
+          << seen.fault << ", reports " << seen.reports;
       EXPECT_TRUE(after == before) << "the caller's state was not given back";
     }
   }

@@ -5,12 +5,12 @@
 #include "eval/Eval1Internal.h"
 
 class EvalGuard {
- public:
+public:
   EvalGuard() : saved_(Eval1::DefaultContext()) {}
   ~EvalGuard() { Eval1::SetDefaultContext(saved_); }
   EvalGuard(const EvalGuard &) = delete;
   EvalGuard &operator=(const EvalGuard &) = delete;
 
- private:
+private:
   Eval1::EvalContext saved_;
 };

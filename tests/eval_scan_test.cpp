@@ -22,7 +22,8 @@ TEST(EvalScan, SkipSpacesSkipsOnlyTheBlank) {
     int start, end;
   };
   static const Case cases[] = {
-      {"  7", 0, 2}, {"7", 0, 0}, {"\t7", 0, 0}, {" \t", 0, 1}, {"1  ", 1, 3}, {"\xE3\x80\x80", 0, 0},
+      {"  7", 0, 2}, {"7", 0, 0},   {"\t7", 0, 0},
+      {" \t", 0, 1}, {"1  ", 1, 3}, {"\xE3\x80\x80", 0, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
@@ -40,12 +41,12 @@ TEST(EvalScan, ScanNumberCutsAtDelimiters) {
     int end;
   };
   static const Case cases[] = {
-      {"12+3", 0, "12", 2},      {"  7)", 0, "7", 3},       {"-5", 0, "", 0},
-      {"1e-5", 0, "1e", 2},      {"", 0, "", 0},            {"   ", 0, "", 3},
-      {"2x", 0, "2x", 2},        {"1.5.2", 0, "1.5.2", 5},  {"0x1G*2", 0, "0x1G", 4},
-      {"1\t2 3", 0, "1\t2", 3},  {"3!", 0, "3", 1},         {"5%", 0, "5", 1},
-      {"2@pi", 0, "2", 1},       {"1,5", 0, "1", 1},        {"2^3", 0, "2", 1},
-      {"8/2", 0, "8", 1},        {"4(", 0, "4", 1},         {"2*3", 2, "3", 3},
+      {"12+3", 0, "12", 2},     {"  7)", 0, "7", 3},      {"-5", 0, "", 0},
+      {"1e-5", 0, "1e", 2},     {"", 0, "", 0},           {"   ", 0, "", 3},
+      {"2x", 0, "2x", 2},       {"1.5.2", 0, "1.5.2", 5}, {"0x1G*2", 0, "0x1G", 4},
+      {"1\t2 3", 0, "1\t2", 3}, {"3!", 0, "3", 1},        {"5%", 0, "5", 1},
+      {"2@pi", 0, "2", 1},      {"1,5", 0, "1", 1},       {"2^3", 0, "2", 1},
+      {"8/2", 0, "8", 1},       {"4(", 0, "4", 1},        {"2*3", 2, "3", 3},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
@@ -63,7 +64,8 @@ TEST(EvalScan, ScanNumberCutsLongRunsAt300) {
     int digits;
     int tokenLength, end;
   };
-  static const Case cases[] = {{298, 298, 298}, {299, 299, 299}, {300, 299, 300}, {301, 299, 300}, {1000, 299, 300}};
+  static const Case cases[] = {
+      {298, 298, 298}, {299, 299, 299}, {300, 299, 300}, {301, 299, 300}, {1000, 299, 300}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.digits);
     std::string text;
@@ -75,7 +77,8 @@ TEST(EvalScan, ScanNumberCutsLongRunsAt300) {
     ScanNumber(token, text.c_str(), cursor);
     EXPECT_EQ(std::string(token), text.substr(0, c.tokenLength));
     EXPECT_EQ(cursor, c.end);
-    for (std::size_t i = TokenSize; i < sizeof token; ++i) EXPECT_EQ(token[i], '#') << "written beyond the buffer at " << i;
+    for (std::size_t i = TokenSize; i < sizeof token; ++i)
+      EXPECT_EQ(token[i], '#') << "written beyond the buffer at " << i;
   }
 }
 
@@ -88,20 +91,40 @@ TEST(EvalScan, ConvertNumberAcceptsWholeNumbers) {
     double value;  // checked only when status is 0
   };
   static const Case cases[] = {
-      {"", 0, 0},               {"42", 0, 42},                {"007", 0, 7},
-      {"5.", 0, 5},             {"1e", 0, 1},                 {"1.5E", 0, 1.5},
-      {"1E3", 0, 1000},         {"1e5", 0, 1e5},              {"0.1", 0, 0.1},
-      {"2.5e3", 0, 2500},       {"000.000", 0, 0},            {"0e999999", 0, 0},
-      {"1e22", 0, 1e22},        {"1e23", 0, 1e23},            {"123456789012345678", 0, 123456789012345678.0},
-      {"9007199254740993", 0, 9007199254740992.0},            // tie to even
-      {"2.2250738585072014e308", 0, HUGE_VAL},                // beyond the double range
-      {"1e400", 0, HUGE_VAL},   {"1e4932", 0, HUGE_VAL},      {"1.1897314953572317650e4932", 0, HUGE_VAL},
+      {"", 0, 0},
+      {"42", 0, 42},
+      {"007", 0, 7},
+      {"5.", 0, 5},
+      {"1e", 0, 1},
+      {"1.5E", 0, 1.5},
+      {"1E3", 0, 1000},
+      {"1e5", 0, 1e5},
+      {"0.1", 0, 0.1},
+      {"2.5e3", 0, 2500},
+      {"000.000", 0, 0},
+      {"0e999999", 0, 0},
+      {"1e22", 0, 1e22},
+      {"1e23", 0, 1e23},
+      {"123456789012345678", 0, 123456789012345678.0},
+      {"9007199254740993", 0, 9007199254740992.0},  // tie to even
+      {"2.2250738585072014e308", 0, HUGE_VAL},      // beyond the double range
+      {"1e400", 0, HUGE_VAL},
+      {"1e4932", 0, HUGE_VAL},
+      {"1.1897314953572317650e4932", 0, HUGE_VAL},
       {"1.7976931348623157e308", 0, Bits(0x7FEFFFFFFFFFFFFF)},
       {"0.000000000000000000000000000000000000000000001", 0, 1e-45},
-      {"1.5.2", 1, 0},          {"2x", 1, 0},                 {"1e5e", 1, 0},
-      {"0X1F", 1, 0},           {"1e5.", 1, 0},               {"1ee5", 1, 0},
-      {"inf", 1, 0},            {"nan", 1, 0},                {"1 ", 1, 0},
-      {"1\t", 1, 0},            {".", 1, 0},                  {"e5", 1, 0},
+      {"1.5.2", 1, 0},
+      {"2x", 1, 0},
+      {"1e5e", 1, 0},
+      {"0X1F", 1, 0},
+      {"1e5.", 1, 0},
+      {"1ee5", 1, 0},
+      {"inf", 1, 0},
+      {"nan", 1, 0},
+      {"1 ", 1, 0},
+      {"1\t", 1, 0},
+      {".", 1, 0},
+      {"e5", 1, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.token);
@@ -120,11 +143,19 @@ TEST(EvalScan, ConvertNumberReadsHexAsSigned32Bits) {
     double value;
   };
   static const Case cases[] = {
-      {"0x1F", 31},                  {"0x1f", 31},           {"0x", 0},
-      {"0xG", 0},                    {"0x1G", 1},            {"0x7FFFFFFF", 2147483647},
-      {"0x80000000", -2147483648.0}, {"0xFFFFFFFF", -1},     {"0x100000001", 1},
-      {"0x8000000000000000", 0},     {"0xFFFFFFFFFFFFFFFF", -1},
-      {"0x10000000000000000", -1},   {"0x123456789", 0x23456789},
+      {"0x1F", 31},
+      {"0x1f", 31},
+      {"0x", 0},
+      {"0xG", 0},
+      {"0x1G", 1},
+      {"0x7FFFFFFF", 2147483647},
+      {"0x80000000", -2147483648.0},
+      {"0xFFFFFFFF", -1},
+      {"0x100000001", 1},
+      {"0x8000000000000000", 0},
+      {"0xFFFFFFFFFFFFFFFF", -1},
+      {"0x10000000000000000", -1},
+      {"0x123456789", 0x23456789},
       {"0x0000000000000000000000000012", 18},
   };
   for (const Case &c : cases) {
@@ -138,8 +169,9 @@ TEST(EvalScan, ConvertNumberReadsHexAsSigned32Bits) {
 // Beyond the extended format's range (about 1.19e4932) the conversion is an
 // overflow, not a status.
 TEST(EvalScan, ConvertNumberBeyondTheExtendedRangeOverflows) {
-  static const char *const tokens[] = {"2e4932", "1.19e4932", "11.9e4931", "1.18973149535723176506e4932",
-                                       "1e4933", "1e99999999999999999999"};
+  static const char *const tokens[] = {"2e4932",    "1.19e4932",
+                                       "11.9e4931", "1.18973149535723176506e4932",
+                                       "1e4933",    "1e99999999999999999999"};
   for (const char *token : tokens) {
     SCOPED_TRACE(token);
     double value;

@@ -6,6 +6,8 @@
 #include "platform/Forms.h"
 #include "tests/expect_message.h"
 
+// The form descriptions are laid out by hand, a control's fields on a line or two.
+// clang-format off
 namespace {
 
 // A window whose description holds a control of a kind the layer lacks.
@@ -87,4 +89,5 @@ TEST(FormDescription, NamesThatNameNoComponentFail) {
   NamedForm = nullptr;
 }
 
+// clang-format on
 }  // namespace

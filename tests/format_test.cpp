@@ -27,7 +27,7 @@ constexpr double Two63 = 9223372036854775808.0;
 struct DecimalCase {
   const char *tag;
   double value;
-  const char *first; // the 15-digit fixed text the rounding starts from
+  const char *first;  // the 15-digit fixed text the rounding starts from
   double left;
   const char *shown;
 };
@@ -58,17 +58,15 @@ const DecimalCase DecimalCases[] = {
     {"1.5e300", 1.5e300, "1.5E300", 1.5e300, "1.5E300"},
     // beyond the table: a long scientific first text, 15 integer digits,
     // a coarser second rounding that carries, a subnormal
-    {"1.23456789012345e20", 1.23456789012345e20, "1.23456789012345E20",
-     1.23456789012345e20, "1.23456789012345E20"},
-    {"123456789012345.6", 123456789012345.6, "123456789012346.000000000000000",
-     123456789012346, "123456789012346"},
+    {"1.23456789012345e20", 1.23456789012345e20, "1.23456789012345E20", 1.23456789012345e20,
+     "1.23456789012345E20"},
+    {"123456789012345.6", 123456789012345.6, "123456789012346.000000000000000", 123456789012346,
+     "123456789012346"},
     {"-9.99999999999996", -9.99999999999996, "-9.999999999999960", -10, "-10"},
     {"-5e-16 drops its sign", -5e-16, "-0.000000000000001", 0, "0"},
     {"smallest subnormal", FromBits(1), "0.000000000000000", 0, "0"},
-    {"largest double", DBL_MAX, "1.79769313486232E308", DBL_MAX,
-     "1.79769313486232E308"},
-    {"-largest double", -DBL_MAX, "-1.79769313486232E308", -DBL_MAX,
-     "-1.79769313486232E308"},
+    {"largest double", DBL_MAX, "1.79769313486232E308", DBL_MAX, "1.79769313486232E308"},
+    {"-largest double", -DBL_MAX, "-1.79769313486232E308", -DBL_MAX, "-1.79769313486232E308"},
 };
 
 TEST(FormatDecimal, TextsAndValueLeft) {
@@ -79,7 +77,7 @@ TEST(FormatDecimal, TextsAndValueLeft) {
     double value = c.value;
     FormatDecimal(text, value);
     EXPECT_EQ(text, c.shown);
-    EXPECT_EQ(Bits(value), Bits(c.left)) << value; // +0, never -0
+    EXPECT_EQ(Bits(value), Bits(c.left)) << value;  // +0, never -0
     // a second call changes nothing
     std::string again;
     double valueAgain = value;
@@ -93,7 +91,7 @@ struct HexCase {
   const char *tag;
   double value;
   double left;
-  const char *shown; // nullptr: the invalid-operation fault
+  const char *shown;  // nullptr: the invalid-operation fault
 };
 
 const HexCase HexCases[] = {
@@ -150,12 +148,11 @@ TEST(FormatResult, NonFiniteValuesAreConversionErrors) {
   };
   for (const Case &c : cases) {
     for (auto *format : {&FormatDecimal, &FormatHex}) {
-      SCOPED_TRACE(std::string(c.tag) +
-                   (format == &FormatHex ? " hex" : " decimal"));
+      SCOPED_TRACE(std::string(c.tag) + (format == &FormatHex ? " hex" : " decimal"));
       std::string text = "old";
       double value = c.value;
       ExpectThrowWithMessage<EConvertError>([&] { format(text, value); }, c.message);
-      EXPECT_EQ(Bits(value), Bits(c.value)); // unchanged, payload and all
+      EXPECT_EQ(Bits(value), Bits(c.value));  // unchanged, payload and all
       EXPECT_EQ(text, "old");
     }
   }
@@ -202,13 +199,10 @@ TEST_F(CommaSeparator, EveryTextUsesItAndTheReadBackAcceptsIt) {
 int SignificantDigits(const std::string &text) {
   std::string digits;
   for (char c : text) {
-    if (c == 'E')
-      break;
-    if (c >= '0' && c <= '9' && !(digits.empty() && c == '0'))
-      digits += c;
+    if (c == 'E') break;
+    if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
   }
-  while (!digits.empty() && digits.back() == '0')
-    digits.pop_back();
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
   return static_cast<int>(digits.size());
 }
 
@@ -221,8 +215,7 @@ int DecimalExponent(double v) {
 
 // Half a unit of the given decimal place, plus the slack of reading back.
 double HalfUnit(int decimals, double v) {
-  return 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) +
-         std::fabs(v) * DBL_EPSILON;
+  return 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(v) * DBL_EPSILON;
 }
 
 // Doubles of every magnitude and both signs, and the places where rounding
@@ -236,10 +229,8 @@ std::vector<double> Sample() {
       values.push_back(-v);
     }
   };
-  for (int i = 0; i < 60000; ++i)
-    add(FromBits(random())); // uniform over the bit patterns
-  for (int i = 0; i < 5000; ++i)
-    add(FromBits(random() & 0x000FFFFFFFFFFFFF)); // subnormals
+  for (int i = 0; i < 60000; ++i) add(FromBits(random()));  // uniform over the bit patterns
+  for (int i = 0; i < 5000; ++i) add(FromBits(random() & 0x000FFFFFFFFFFFFF));  // subnormals
   for (double centre : {9007199254740992.0, 1e15, Two63, 1.0, 0.5e-15}) {
     double up = centre, down = centre;
     for (int i = 0; i < 3000; ++i) {
@@ -249,9 +240,8 @@ std::vector<double> Sample() {
   }
   std::uniform_int_distribution<std::int64_t> mantissa(1, 999999999999999999);
   std::uniform_int_distribution<int> exponent(-30, 30);
-  for (int i = 0; i < 20000; ++i) // decimal-looking values
-    add(static_cast<double>(mantissa(random)) *
-        std::pow(10.0, exponent(random) - 18));
+  for (int i = 0; i < 20000; ++i)  // decimal-looking values
+    add(static_cast<double>(mantissa(random)) * std::pow(10.0, exponent(random) - 18));
   return values;
 }
 
@@ -271,11 +261,8 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     // decimals for k integer digits, one fewer below 1 and one fewer again
     // for a negative value), with room for the rounding through 18 digits.
     const int e = DecimalExponent(v);
-    const int decimals =
-        e > 15 ? 15 - e
-               : std::max(0, 15 - (v < 0 ? 1 : 0) - (e <= 0 ? 1 : e));
-    EXPECT_LE(std::fabs(left - v), HalfUnit(decimals, v))
-        << v << " -> " << text;
+    const int decimals = e > 15 ? 15 - e : std::max(0, 15 - (v < 0 ? 1 : 0) - (e <= 0 ? 1 : e));
+    EXPECT_LE(std::fabs(left - v), HalfUnit(decimals, v)) << v << " -> " << text;
 
     std::string again = "x";
     double leftAgain = left;
@@ -294,8 +281,7 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     } else {
       EXPECT_THROW(FormatHex(hex, hexLeft), EInvalidOp) << v;
     }
-    EXPECT_LE(std::fabs(hexLeft - v), HalfUnit(std::min(15, 15 - e), v))
-        << v;
+    EXPECT_LE(std::fabs(hexLeft - v), HalfUnit(std::min(15, 15 - e), v)) << v;
     if (inRange) {
       double hexAgain = hexLeft;
       std::string hex2;
@@ -306,4 +292,4 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
   }
 }
 
-} // namespace
+}  // namespace

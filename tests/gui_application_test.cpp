@@ -50,6 +50,8 @@ public:
 TForm *TProbeForm::seenDuringConstruction = nullptr;
 TProbeForm *ProbeForm = nullptr;
 
+// The form descriptions are laid out by hand, a control's fields on a line or two.
+// clang-format off
 const TControlDesc<TProbeForm> ProbeControls[] = {
     {.Name = "eText", .Kind = kEdit, .Left = 8, .Top = 8, .Width = 120, .Height = 24, .MaxLength = 5,
      .Field = &TProbeForm::eText, .OnKeyDown = &TProbeForm::eTextKeyDown, .OnKeyPress = &TProbeForm::eTextKeyPress},
@@ -76,6 +78,7 @@ public:
     LoadFromDesc(desc);
   }
 };
+// clang-format on
 TBrokenForm *BrokenForm = nullptr;
 
 class ProbeFormTest : public ::testing::Test {
@@ -123,9 +126,11 @@ TEST(ApplicationTest, TitleComesFromTheExecutableName) {
     const char *file;
     const char *title;
   } cases[] = {
-      {"porome", "porome"}, {"/usr/bin/porome", "porome"}, {"Porome", "Porome"},
-      {"ABC.EXE", "Abc"},   {"PoRoMe.x", "Porome"},        {"a.b.c", "a"},
-      {"xYZ", "xyz"},       {".hidden", ""},               {"ポロメ.bin", "ポロメ"},
+      {"porome", "porome"},     {"/usr/bin/porome", "porome"},
+      {"Porome", "Porome"},     {"ABC.EXE", "Abc"},
+      {"PoRoMe.x", "Porome"},   {"a.b.c", "a"},
+      {"xYZ", "xyz"},           {".hidden", ""},
+      {"ポロメ.bin", "ポロメ"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
@@ -146,15 +151,36 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
     int key;
     int result;
   } cases[] = {
-      {"prompt, Enter", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, QMessageBox::Warning, {yes, no}, no,
-       Qt::Key_Return, IDNO},
+      {"prompt, Enter",
+       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+       QMessageBox::Warning,
+       {yes, no},
+       no,
+       Qt::Key_Return,
+       IDNO},
       {"prompt, Y", 0x134, QMessageBox::Warning, {yes, no}, no, Qt::Key_Y, IDYES},
-      {"yes/no, N", MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, {yes, no}, yes, Qt::Key_N, IDNO},
+      {"yes/no, N",
+       MB_YESNO | MB_ICONQUESTION,
+       QMessageBox::Question,
+       {yes, no},
+       yes,
+       Qt::Key_N,
+       IDNO},
       {"error", MB_OK | MB_ICONERROR, QMessageBox::Critical, {ok}, ok, Qt::Key_Return, IDOK},
-      {"ok/cancel, Escape", MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Information, {ok, cancel}, ok,
-       Qt::Key_Escape, IDCANCEL},
-      {"yes/no/cancel, third", MB_YESNOCANCEL | MB_DEFBUTTON3, QMessageBox::NoIcon, {yes, no, cancel}, cancel,
-       Qt::Key_Return, IDCANCEL},
+      {"ok/cancel, Escape",
+       MB_OKCANCEL | MB_ICONINFORMATION,
+       QMessageBox::Information,
+       {ok, cancel},
+       ok,
+       Qt::Key_Escape,
+       IDCANCEL},
+      {"yes/no/cancel, third",
+       MB_YESNOCANCEL | MB_DEFBUTTON3,
+       QMessageBox::NoIcon,
+       {yes, no, cancel},
+       cancel,
+       Qt::Key_Return,
+       IDCANCEL},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,12 +265,17 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
     std::string text;
     bool keepsItsLines;
   } cases[] = {
-      {"terms of use", "１．本ソフトウェアを以下の目的で使用しないでください\n  1-1. 計算結果\n\n上記の事項", true},
-      {"long line of Japanese", std::string(1, '\'') + [] {
-         std::string s;
-         for (int i = 0; i < 200; ++i) s += "計算";
-         return s;
-       }() + "' は整数ではありません.", false},
+      {"terms of use",
+       "１．本ソフトウェアを以下の目的で使用しないでください\n  1-1. 計算結果\n\n上記の事項", true},
+      {"long line of Japanese",
+       std::string(1, '\'') +
+           [] {
+             std::string s;
+             for (int i = 0; i < 200; ++i) s += "計算";
+             return s;
+           }() +
+           "' は整数ではありません.",
+       false},
       {"10000 digits", "'" + std::string(10000, '7') + "' は整数ではありません.", false},
       {"words", words, false},
       {"100000 digits", std::string(100000, '1'), false},
@@ -282,11 +313,13 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
         for (const QString &line : shown.split(QLatin1Char('\n'))) {
           EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.left(20).toStdString();
           if (c.text == words) {
-            EXPECT_EQ(line.trimmed().split(QLatin1Char(' ')).filter("word").size(), line.trimmed().split(QLatin1Char(' ')).size());
+            EXPECT_EQ(line.trimmed().split(QLatin1Char(' ')).filter("word").size(),
+                      line.trimmed().split(QLatin1Char(' ')).size());
           }
         }
       }
-      EXPECT_TRUE(screen.contains(box->geometry())) << box->geometry().width() << "x" << box->geometry().height();
+      EXPECT_TRUE(screen.contains(box->geometry()))
+          << box->geometry().width() << "x" << box->geometry().height();
       for (QAbstractButton *b : box->buttons()) {
         const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
         EXPECT_TRUE(b->isVisible());
@@ -333,7 +366,8 @@ TEST_F(ProbeFormTest, EscapingExceptionsAreShownAndTheProgramGoesOn) {
     std::vector<std::string> texts;
   } cases[] = {
       {"EZeroDivide", [] { throw EZeroDivide(); }, {"0 による浮動小数点数除算."}},
-      {"EConvertError", [] { throw EConvertError("'INF' は浮動小数点数ではありません"); },
+      {"EConvertError",
+       [] { throw EConvertError("'INF' は浮動小数点数ではありません"); },
        {"'INF' は浮動小数点数ではありません."}},
       {"EAbort", [] { throw EAbort(); }, {}},
       {"std::exception", [] { throw std::runtime_error("plain"); }, {"plain"}},
@@ -418,12 +452,10 @@ TEST_F(ProbeFormTest, AnsiTextIsTheJapaneseCodePage) {
     const char *utf8;
     std::string ansi;
   } cases[] = {
-      {"A", "A"},
-      {"あ", "\x82\xA0"},
-      {"AB", "AB"},
-      {"ｱ", "\xB1"},     // half-width katakana: one byte
-      {"表", "\x95\x5C"},  // trail byte in the ASCII range
-      {"€", "?"},          // not in the code page
+      {"A", "A"},         {"あ", "\x82\xA0"},
+      {"AB", "AB"},       {"ｱ", "\xB1"},  // half-width katakana: one byte
+      {"表", "\x95\x5C"},                 // trail byte in the ASCII range
+      {"€", "?"},                         // not in the code page
       {"", ""},
   };
   for (const auto &c : cases) {

@@ -47,7 +47,9 @@ public:
 // The history window's widget, once it has been built while the prompt waits.
 QWidget *PreparedWindow() {
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMessageBox *>(w) == nullptr && w->windowTitle() == QStringLiteral("ポロメ Ver0.1")) return w;
+    if (qobject_cast<QMessageBox *>(w) == nullptr &&
+        w->windowTitle() == QStringLiteral("ポロメ Ver0.1"))
+      return w;
   return nullptr;
 }
 
@@ -57,18 +59,22 @@ QWidget *PreparedWindow() {
 // chain as the widgets' indexes.
 void Describe(QWidget *window) {
   const QRect g = window->geometry();
-  std::printf("%d,%d %dx%d flags %x min %dx%d max %dx%d font %s\n", g.x(), g.y(), g.width(), g.height(),
-              static_cast<unsigned>(window->windowFlags()), window->minimumWidth(), window->minimumHeight(),
-              window->maximumWidth(), window->maximumHeight(), window->font().key().toUtf8().constData());
+  std::printf("%d,%d %dx%d flags %x min %dx%d max %dx%d font %s\n", g.x(), g.y(), g.width(),
+              g.height(), static_cast<unsigned>(window->windowFlags()), window->minimumWidth(),
+              window->minimumHeight(), window->maximumWidth(), window->maximumHeight(),
+              window->font().key().toUtf8().constData());
   const QList<QWidget *> widgets = window->findChildren<QWidget *>();
   for (QWidget *w : widgets) {
     auto *label = qobject_cast<QLabel *>(w);
     auto *button = qobject_cast<QAbstractButton *>(w);
-    const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+    const QString text = label != nullptr    ? label->text()
+                         : button != nullptr ? button->text()
+                                             : QString();
     const qsizetype buddy = label != nullptr ? widgets.indexOf(label->buddy()) : -1;
-    std::printf("%s %d,%d %dx%d %s '%s' '%s' focus %d buddy %d\n", w->metaObject()->className(), w->x(), w->y(),
-                w->width(), w->height(), w->font().key().toUtf8().constData(), text.toUtf8().constData(),
-                w->accessibleName().toUtf8().constData(), static_cast<int>(w->focusPolicy()), static_cast<int>(buddy));
+    std::printf("%s %d,%d %dx%d %s '%s' '%s' focus %d buddy %d\n", w->metaObject()->className(),
+                w->x(), w->y(), w->width(), w->height(), w->font().key().toUtf8().constData(),
+                text.toUtf8().constData(), w->accessibleName().toUtf8().constData(),
+                static_cast<int>(w->focusPolicy()), static_cast<int>(buddy));
   }
   std::printf("tabs");
   for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
@@ -105,7 +111,9 @@ int main(int argc, char **argv) {
           QWidget *w = PreparedWindow();
           if (w == nullptr && waited.elapsed() < 5000) return;  // not built yet
           const bool shown = w != nullptr && (w->isVisible() || w->windowHandle() != nullptr);
-          std::printf("%s\n", w == nullptr ? "not prepared" : shown ? "prepared, on the display" : "prepared, hidden");
+          std::printf("%s\n", w == nullptr ? "not prepared"
+                              : shown      ? "prepared, on the display"
+                                           : "prepared, hidden");
           std::fflush(stdout);
         }
         box->setProperty("answered", true);

@@ -28,8 +28,8 @@ Outcome RunProbe(const char *mode, const std::string &env = "") {
   Outcome out;
   FILE *errors = std::tmpfile();
   if (errors == nullptr) return out;
-  const std::string command = "env " + env + " '" + POROME_STARTUP_PROBE + "' " + mode + " 2>/dev/fd/" +
-                              std::to_string(fileno(errors));
+  const std::string command = "env " + env + " '" + POROME_STARTUP_PROBE + "' " + mode +
+                              " 2>/dev/fd/" + std::to_string(fileno(errors));
   FILE *pipe = popen(command.c_str(), "r");
   if (pipe != nullptr) {
     out.output = ReadAll(pipe);
@@ -57,7 +57,8 @@ TEST(StartupTest, PromptDecidesWhetherTheWindowAppears) {
       // prompt: it was not shown, not even put on the display, until Yes,
       // and a No still ends the process with 0.
       {"refuse-prepared", "box ポロメ Ver0.1\nprepared, hidden\n"},
-      {"accept-prepared", "box ポロメ Ver0.1\nprepared, hidden\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n"},
+      {"accept-prepared",
+       "box ポロメ Ver0.1\nprepared, hidden\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mode);
@@ -93,11 +94,13 @@ TEST(StartupTest, NoDisplayEndsWithOneLineAndStatusOne) {
       {"DISPLAY=:9999", "gui_startup_probe: cannot open the display \":9999\" named by DISPLAY\n"},
       {"DISPLAY=", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
       // X chosen by name, or by a list of which nothing opens.
-      {"-u DISPLAY QT_QPA_PLATFORM=xcb", "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
+      {"-u DISPLAY QT_QPA_PLATFORM=xcb",
+       "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
       {"-u DISPLAY 'QT_QPA_PLATFORM=wayland;xcb' XDG_RUNTIME_DIR=/nonexistent",
        "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
       {"-u DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent",
-       "gui_startup_probe: cannot open the display: WAYLAND_DISPLAY is not set and no Wayland compositor is "
+       "gui_startup_probe: cannot open the display: WAYLAND_DISPLAY is not set and no Wayland "
+       "compositor is "
        "running\n"},
       {"-u DISPLAY XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=/nonexistent",
        "gui_startup_probe: cannot open the display: DISPLAY is not set\n"},
@@ -125,7 +128,8 @@ TEST(StartupTest, QtTextsAreJapaneseAndTheIconIsTheProgramsOwn) {
     SCOPED_TRACE(locale);
     const std::string l = locale;
     const Outcome out = RunProbe("session", "-u LANGUAGE LANG=" + l + " LC_ALL=" + l);
-    EXPECT_EQ(out.output, "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\ndesktop porome\n");
+    EXPECT_EQ(out.output,
+              "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\ndesktop porome\n");
     EXPECT_EQ(out.exitCode, 0);
   }
 }

@@ -48,7 +48,8 @@ private:
     s.icon = box->icon();
     for (QAbstractButton *b : box->findChildren<QPushButton *>())
       s.buttons.push_back(b->text().toStdString());
-    if (box->defaultButton() != nullptr) s.defaultButton = box->defaultButton()->text().toStdString();
+    if (box->defaultButton() != nullptr)
+      s.defaultButton = box->defaultButton()->text().toStdString();
     s.owned = box->parentWidget() != nullptr;
     seen.push_back(s);
     int key = Qt::Key_Return;
@@ -67,7 +68,9 @@ private:
 inline QWidget *FocusIn(TForm *form) { return TQtAccess::Window(form)->focusWidget(); }
 
 // Types text, then optionally a key, into the focused widget of the form.
-inline void TypeInto(TForm *form, const char *text) { QTest::keyClicks(FocusIn(form), QString::fromUtf8(text)); }
+inline void TypeInto(TForm *form, const char *text) {
+  QTest::keyClicks(FocusIn(form), QString::fromUtf8(text));
+}
 inline void PressIn(TForm *form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(FocusIn(form), key, modifiers);
 }

@@ -91,12 +91,8 @@ TEST_F(HistFormTest, EnterEvaluatesTheRowAndMovesOn) {
     double slot;
   };
   const Case cases[] = {
-      {"2*(3+4)", "14", 14.0},
-      {"", "0", 0.0},
-      {"   ", "0", 0.0},
-      {"1/4", "0.25", 0.25},
-      {"0x10-1", "15", 15.0},
-      {"2*(3", "Error", 0.0},  // the slot keeps what it had
+      {"2*(3+4)", "14", 14.0}, {"", "0", 0.0},         {"   ", "0", 0.0}, {"1/4", "0.25", 0.25},
+      {"0x10-1", "15", 15.0},  {"2*(3", "Error", 0.0},  // the slot keeps what it had
       {"abc", "Error", 0.0},
   };
   int row = 1;
@@ -116,7 +112,8 @@ TEST_F(HistFormTest, EnterEvaluatesTheRowAndMovesOn) {
 }
 
 TEST_F(HistFormTest, EnterWithModifiersActsAsEnter) {
-  const Qt::KeyboardModifiers modifiers[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::ShiftModifier, Qt::ControlModifier,
+                                             Qt::AltModifier};
   int row = 1;
   for (Qt::KeyboardModifiers m : modifiers) {
     SCOPED_TRACE(row);
@@ -136,9 +133,9 @@ TEST_F(HistFormTest, UpAndDownMoveAndWrapWithoutEvaluating) {
     int to;
   };
   const Case cases[] = {
-      {1, Qt::Key_Up, Qt::NoModifier, 10},    {10, Qt::Key_Down, Qt::NoModifier, 1},
-      {5, Qt::Key_Up, Qt::NoModifier, 4},     {5, Qt::Key_Down, Qt::NoModifier, 6},
-      {1, Qt::Key_Up, Qt::ShiftModifier, 10}, {10, Qt::Key_Down, Qt::ShiftModifier, 1},
+      {1, Qt::Key_Up, Qt::NoModifier, 10},       {10, Qt::Key_Down, Qt::NoModifier, 1},
+      {5, Qt::Key_Up, Qt::NoModifier, 4},        {5, Qt::Key_Down, Qt::NoModifier, 6},
+      {1, Qt::Key_Up, Qt::ShiftModifier, 10},    {10, Qt::Key_Down, Qt::ShiftModifier, 1},
       {3, Qt::Key_Down, Qt::ControlModifier, 4},
   };
   Expr(1)->SetText("1+1");
@@ -437,14 +434,15 @@ TEST_F(HistFormTest, CtrlShiftCCopiesTheRowsAnswerAsShown) {
       {false, 1, ctrlShift, "0.25"},
       {false, 2, ctrlShift, "Error"},
       {false, 3, ctrlShift, "-1"},
-      {false, 4, ctrlShift, "marker"},  // no answer: the clipboard is left alone
+      {false, 4, ctrlShift, "marker"},         // no answer: the clipboard is left alone
       {false, 1, Qt::ControlModifier, "1/4"},  // Ctrl+C: the edit's own copy of its selection
       {true, 1, ctrlShift, "00000000"},
       {true, 3, ctrlShift, "FFFFFFFF"},
       {true, 4, ctrlShift, "marker"},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row << (c.hex ? " hex" : "") << " modifiers " << c.modifiers);
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.row << (c.hex ? " hex" : "") << " modifiers " << c.modifiers);
     if (form->ckHexStat->Checked() != c.hex) ClickHex();
     Clipboard()->SetAsText("marker");
     Expr(c.row)->SetFocus();
@@ -483,8 +481,9 @@ TEST_F(HistFormTest, RowsAreLaidOutByTheirFormula) {
     EXPECT_EQ(row.Answer, answer);
     EXPECT_EQ(row.Label, label);
 
-    EXPECT_EQ(QRect(expression->Left(), expression->Top(), expression->Width(), expression->Height()),
-              QRect(44, top, 240, 24));
+    EXPECT_EQ(
+        QRect(expression->Left(), expression->Top(), expression->Width(), expression->Height()),
+        QRect(44, top, 240, 24));
     EXPECT_EQ(expression->Tag(), n);
     EXPECT_EQ(expression->MaxLength(), 30);
     EXPECT_EQ(expression->TabOrder(), n - 1);
@@ -492,13 +491,15 @@ TEST_F(HistFormTest, RowsAreLaidOutByTheirFormula) {
     EXPECT_FALSE(expression->ReadOnly());
     EXPECT_EQ(expression->AccessibleName(), "式 " + std::to_string(n));
 
-    EXPECT_EQ(QRect(answer->Left(), answer->Top(), answer->Width(), answer->Height()), QRect(292, top, 137, 24));
+    EXPECT_EQ(QRect(answer->Left(), answer->Top(), answer->Width(), answer->Height()),
+              QRect(292, top, 137, 24));
     EXPECT_EQ(answer->TabOrder(), 9 + n);
     EXPECT_FALSE(answer->TabStop());
     EXPECT_TRUE(answer->ReadOnly());
     EXPECT_EQ(answer->AccessibleName(), "答え " + std::to_string(n));
 
-    EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()), QRect(8, top + 4, 33, 13));
+    EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+              QRect(8, top + 4, 33, 13));
     EXPECT_EQ(label->Caption(), numerals[n - 1]);
     EXPECT_EQ(label->FocusControl(), expression);
   }

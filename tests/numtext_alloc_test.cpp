@@ -36,4 +36,4 @@ TEST(TryStrToFloat, AllocatesNothing) {
   }
 }
 
-} // namespace
+}  // namespace

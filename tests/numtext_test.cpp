@@ -115,17 +115,15 @@ TEST(DecimalLayout, UsesTheSeparatorItIsGiven) {
     DecimalSeparator = global;
     for (const Case &c : cases) {
       SCOPED_TRACE(std::string(c.tag) + ", DecimalSeparator " + global);
-      const decimal::Form form = decimal::Round(
-          decimal::Exact(c.value), 15, c.format == G ? -1 : c.digits);
+      const decimal::Form form =
+          decimal::Round(decimal::Exact(c.value), 15, c.format == G ? -1 : c.digits);
       char buffer[FloatTextMax];
-      char *end =
-          c.format == G
-              ? decimal::PutGeneral(buffer, form, 15, c.separator)
-              : decimal::PutFixed(buffer, form, 15, c.digits, c.separator);
+      char *end = c.format == G ? decimal::PutGeneral(buffer, form, 15, c.separator)
+                                : decimal::PutFixed(buffer, form, 15, c.digits, c.separator);
       EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(end - buffer)), c.text);
       double value = 42;
       EXPECT_TRUE(TryStrToFloat(c.text, c.separator, value));
-      EXPECT_EQ(value, c.value); // each text shows its value exactly
+      EXPECT_EQ(value, c.value);  // each text shows its value exactly
     }
   }
   DecimalSeparator = '.';
@@ -133,7 +131,7 @@ TEST(DecimalLayout, UsesTheSeparatorItIsGiven) {
 
 struct ReadCase {
   const char *text;
-  std::optional<double> value; // nullopt: not a number
+  std::optional<double> value;  // nullopt: not a number
 };
 
 TEST(StrToFloat, Reads) {
@@ -149,7 +147,7 @@ TEST(StrToFloat, Reads) {
       {"1.5E+3", 1500.0},
       {"-1.5E-5", -1.5e-5},
       {"0.30000000000000004", 0.1 + 0.2},
-      {"9007199254740993", 9007199254740992.0}, // tie goes to even
+      {"9007199254740993", 9007199254740992.0},  // tie goes to even
       {"2.4703282292062328e-324", FromBits(1)},
       {"1e-400", 0.0},
       {"-1e-400", -0.0},
@@ -185,9 +183,10 @@ TEST(StrToFloat, Reads) {
       EXPECT_EQ(Bits(StrToFloat(c.text)), Bits(*c.value));
     } else {
       EXPECT_FALSE(TryStrToFloat(c.text, value));
-      EXPECT_EQ(value, 42); // untouched
-      ExpectThrowWithMessage<EConvertError>([&] { StrToFloat(c.text); },
-                                            std::string("'") + c.text + "' は浮動小数点数ではありません");
+      EXPECT_EQ(value, 42);  // untouched
+      ExpectThrowWithMessage<EConvertError>(
+          [&] { StrToFloat(c.text); },
+          std::string("'") + c.text + "' は浮動小数点数ではありません");
     }
   }
 }
@@ -209,7 +208,7 @@ TEST(StrToFloat, PaddedDigitsAndLongExponents) {
   const std::string nines(30, '9');
   struct Case {
     std::string tag, text;
-    std::optional<double> value; // nullopt: an overflow
+    std::optional<double> value;  // nullopt: an overflow
   };
   const Case cases[] = {
       // 10^-200001 × 10^1000000
@@ -245,7 +244,7 @@ TEST(StrToFloat, PaddedDigitsAndLongExponents) {
       EXPECT_EQ(Bits(read), Bits(*c.value)) << read;
     } else {
       EXPECT_FALSE(TryStrToFloat(c.text, value));
-      EXPECT_EQ(value, 42); // untouched
+      EXPECT_EQ(value, 42);  // untouched
       EXPECT_THROW(StrToFloat(c.text), EOverflow);
     }
   }
@@ -253,7 +252,7 @@ TEST(StrToFloat, PaddedDigitsAndLongExponents) {
 
 // The decimal digits of 5^n.
 std::string PowerOfFive(int n) {
-  std::string digits = "1"; // least significant first
+  std::string digits = "1";  // least significant first
   for (int k = 0; k < n; ++k) {
     int carry = 0;
     for (char &d : digits) {
@@ -261,8 +260,7 @@ std::string PowerOfFive(int n) {
       d = static_cast<char>('0' + v % 10);
       carry = v / 10;
     }
-    if (carry > 0)
-      digits += static_cast<char>('0' + carry);
+    if (carry > 0) digits += static_cast<char>('0' + carry);
   }
   return std::string(digits.rbegin(), digits.rend());
 }
@@ -273,10 +271,9 @@ TEST(StrToFloat, AnySeparatorReadsLongTextsExactly) {
   const std::string zeros(1000, '0');
   // 2^-1075 exactly, half the smallest subnormal: a tie, so it reads as 0.
   const std::string five = PowerOfFive(1075);
-  const std::string halfSubnormal =
-      "0," + std::string(1075 - five.size(), '0') + five;
+  const std::string halfSubnormal = "0," + std::string(1075 - five.size(), '0') + five;
   struct Case {
-    std::string tag, text; // with ","
+    std::string tag, text;  // with ","
     double value;
   };
   const Case cases[] = {
@@ -284,8 +281,7 @@ TEST(StrToFloat, AnySeparatorReadsLongTextsExactly) {
       {"trailing separator", "5,", 5.0},
       {"2^53+1 is a tie", "9007199254740993," + zeros, 9007199254740992.0},
       {"just above the tie", "9007199254740993," + zeros + "1", 9007199254740994.0},
-      {"just above the tie, exponent", "900719925474099,3" + zeros + "1E1",
-       9007199254740994.0},
+      {"just above the tie, exponent", "900719925474099,3" + zeros + "1E1", 9007199254740994.0},
       {"padded both sides", zeros + "0," + zeros + "15E1001", 1.5},
       {"half the smallest subnormal", halfSubnormal, 0.0},
       {"just above half", halfSubnormal + zeros + "1", FromBits(1)},
@@ -309,7 +305,7 @@ TEST(IntToHex, Digits) {
   EXPECT_EQ(IntToHex(255, 8), "000000FF");
   EXPECT_EQ(IntToHex(-1, 8), "FFFFFFFF");
   EXPECT_EQ(IntToHex(INT32_MIN, 8), "80000000");
-  EXPECT_EQ(IntToHex(0xABCDEF, 2), "ABCDEF"); // never cut
+  EXPECT_EQ(IntToHex(0xABCDEF, 2), "ABCDEF");  // never cut
   EXPECT_EQ(IntToHex(0, 0), "0");
   EXPECT_EQ(IntToHex(std::int64_t{-1}, 8), "FFFFFFFFFFFFFFFF");
   EXPECT_EQ(IntToHex(std::int64_t{0x1234}, 6), "001234");
@@ -317,7 +313,7 @@ TEST(IntToHex, Digits) {
 
 struct IntCase {
   const char *text;
-  std::optional<std::int32_t> value; // nullopt: not an integer
+  std::optional<std::int32_t> value;  // nullopt: not an integer
 };
 
 TEST(StrToInt, Reads) {
@@ -341,7 +337,7 @@ TEST(StrToInt, Reads) {
       {"2147483647", INT32_MAX},
       {"$FFFFFFFF", -1},
       {"0x80000000", INT32_MIN},
-      {"0x00000000000041", 65}, // leading zeros do not count
+      {"0x00000000000041", 65},  // leading zeros do not count
       {"00012", 12},
       {"", std::nullopt},
       {" ", std::nullopt},
@@ -408,9 +404,12 @@ TEST(HexTextToInt, Reads) {
       {"-80000000", INT32_MIN},
       {"-FFFFFFFF", INT32_MIN},
       {"FFFFFFFFFFFFFFFFFFFFFFFF", INT32_MAX},
-      {"0000000000000000041", 65},    // 19 characters: all count
-      {"00000000000000000041", 4},    // the 20th is cut off
-      {std::string("4\0" "1", 3), 4}, // a zero byte ends the text
+      {"0000000000000000041", 65},  // 19 characters: all count
+      {"00000000000000000041", 4},  // the 20th is cut off
+      {std::string("4\0"
+                   "1",
+                   3),
+       4},  // a zero byte ends the text
   };
   for (const Case &c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
@@ -418,4 +417,4 @@ TEST(HexTextToInt, Reads) {
   }
 }
 
-} // namespace
+}  // namespace

@@ -17,11 +17,11 @@ TEST(FoldFullWidth, ReadsFullWidthFormsAsAsciiAndNothingElse) {
       {"", ""},
       {"1+2", "1+2"},
       {"１＋２", "1+2"},
-      {"！", "!"},          // U+FF01, the first form
-      {"＿", "_"},          // U+FF3F, the last with lead bytes EF BC
-      {"｀", "`"},          // U+FF40, the first with EF BD
-      {"～", "~"},          // U+FF5E, the last form
-      {"　", " "},          // U+3000
+      {"！", "!"},  // U+FF01, the first form
+      {"＿", "_"},  // U+FF3F, the last with lead bytes EF BC
+      {"｀", "`"},  // U+FF40, the first with EF BD
+      {"～", "~"},  // U+FF5E, the last form
+      {"　", " "},  // U+3000
       {"２　＊３", "2 *3"},
       {"ｓｉｎ（９０）", "sin(90)"},
       {"＠ｍ１０", "@m10"},
@@ -31,10 +31,10 @@ TEST(FoldFullWidth, ReadsFullWidthFormsAsAsciiAndNothingElse) {
       // Neighbours of the ranges and look-alikes keep their bytes.
       {"\xEF\xBC\x80", "\xEF\xBC\x80"},  // U+FF00, unassigned
       {"｟", "｟"},                      // U+FF5F
-      {"ｱ", "ｱ"},                      // U+FF71, half-width katakana
+      {"ｱ", "ｱ"},                        // U+FF71, half-width katakana
       {"￥", "￥"},                      // U+FFE5, full-width yen
-      {"ー１", "ー1"},                  // U+30FC is no minus
-      {"−１", "−1"},                    // U+2212 neither
+      {"ー１", "ー1"},                   // U+30FC is no minus
+      {"−１", "−1"},                     // U+2212 neither
       {"、", "、"},                      // U+3001
       {"\xE3\x80", "\xE3\x80"},          // a cut sequence stays as it is
       {"\t１", "\t1"},

@@ -41,8 +41,12 @@ protected:
 
 public:  // also for the tables' lambdas
   // Row n's edits (1 to 10), found by their names.
-  TEdit *Expr(int row) const { return form->FindRequired<TEdit>("eSikiHist" + std::to_string(row)); }
-  TEdit *Answer(int row) const { return form->FindRequired<TEdit>("eAnsHist" + std::to_string(row)); }
+  TEdit *Expr(int row) const {
+    return form->FindRequired<TEdit>("eSikiHist" + std::to_string(row));
+  }
+  TEdit *Answer(int row) const {
+    return form->FindRequired<TEdit>("eAnsHist" + std::to_string(row));
+  }
 
   THistForm *form = nullptr;
   TfmChangBox *box = nullptr;

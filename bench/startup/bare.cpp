@@ -83,7 +83,9 @@ int main(int argc, char **argv) {
   if (full) {
     window.setFont(Gothic(12));
     auto *bar = new QMenuBar(&window);
-    bar->addMenu(QStringLiteral("表示"))->addAction(QStringLiteral("変換ボックス"))->setCheckable(true);
+    bar->addMenu(QStringLiteral("表示"))
+        ->addAction(QStringLiteral("変換ボックス"))
+        ->setCheckable(true);
     QMenu *angles = bar->addMenu(QStringLiteral("オプション"))->addMenu(QStringLiteral("三角関数"));
     angles->addAction(QStringLiteral("ラジアン(0-2π)"))->setCheckable(true);
     angles->addAction(QStringLiteral("角度( 0-360 )"))->setCheckable(true);

@@ -73,9 +73,12 @@ int main(int argc, char **argv) {
   const char *keyname = NULL;
   int settle = 300, i = 1;
   while (i < argc && argv[i][0] == '-') {
-    if (!strcmp(argv[i], "-k") && i + 1 < argc) keyname = argv[++i];
-    else if (!strcmp(argv[i], "-s") && i + 1 < argc) settle = atoi(argv[++i]);
-    else break;
+    if (!strcmp(argv[i], "-k") && i + 1 < argc)
+      keyname = argv[++i];
+    else if (!strcmp(argv[i], "-s") && i + 1 < argc)
+      settle = atoi(argv[++i]);
+    else
+      break;
     ++i;
   }
   if (i >= argc) {
@@ -103,7 +106,8 @@ int main(int argc, char **argv) {
   if (mapped && keyname) {
     usleep(settle * 1000);
     t2 = now_ms();
-    if (!send_key(dpy, first, XStringToKeysym(keyname))) fprintf(stderr, "mapwait: no key %s\n", keyname);
+    if (!send_key(dpy, first, XStringToKeysym(keyname)))
+      fprintf(stderr, "mapwait: no key %s\n", keyname);
     mapped = wait_map(dpy, 10000, &next);
     t3 = now_ms();
   }

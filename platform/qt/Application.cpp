@@ -1,15 +1,15 @@
 // The application object on QApplication; message boxes on QMessageBox.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QApplication>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QGridLayout>
-#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <cfenv>
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,7 +35,7 @@ struct TApplication::Impl {
   std::string argv0;
   char *argv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> owned;  // app, when Initialize started it
-  void *constructing = nullptr;  // memory of a form whose constructor runs
+  void *constructing = nullptr;         // memory of a form whose constructor runs
 };
 
 namespace {
@@ -109,7 +109,8 @@ public:
   void SetDismissable(bool dismissable) {
     dismissable_ = dismissable;
     if (!dismissable)
-      setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+      setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                     ~Qt::WindowCloseButtonHint);
   }
 
   // The buttons answer their mnemonics (Y, N, Alt+Y, ...) at once: Qt would
@@ -173,7 +174,8 @@ protected:
     QMessageBox::paintEvent(event);
     if (prepare_ == nullptr) return;
     TForm *form = std::exchange(prepare_, nullptr);
-    QTimer::singleShot(PrepareDelayMs, this, [form] { RunGuarded(form, [form] { TQtAccess::PrepareWindow(form); }); });
+    QTimer::singleShot(PrepareDelayMs, this,
+                       [form] { RunGuarded(form, [form] { TQtAccess::PrepareWindow(form); }); });
   }
 
   void showEvent(QShowEvent *event) override {
@@ -196,7 +198,8 @@ protected:
     label->setText(text);
     if (screen.isValid()) {
       const int limit = std::max(screen.width() * 9 / 10 - extra.width(), 1);
-      if (label->sizeHint().width() > limit) label->setText(FitLines(label->text(), label->fontMetrics(), limit));
+      if (label->sizeHint().width() > limit)
+        label->setText(FitLines(label->text(), label->fontMetrics(), limit));
     }
     label->setMinimumWidth(label->sizeHint().width());
     if (screen.isValid() && label->sizeHint().height() > screen.height() * 9 / 10 - extra.height())
@@ -210,8 +213,10 @@ protected:
     else if (screen.isValid())
       place = screen.center() - rect().center();
     if (screen.isValid()) {  // the whole box on the screen
-      place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())));
-      place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
+      place.setX(std::clamp(place.x(), screen.left(),
+                            std::max(screen.left(), screen.right() + 1 - width())));
+      place.setY(std::clamp(place.y(), screen.top(),
+                            std::max(screen.top(), screen.bottom() + 1 - height())));
     }
     move(place);
   }
@@ -282,12 +287,14 @@ QMessageBox::Icon IconOf(int flags) {
 // Shows a modal box and returns the chosen button's ID. With owned set, the
 // box belongs to the active window (or the visible main window). The window
 // of asking, when given, is prepared while the box waits.
-int RunBox(const std::string &text, const std::string &caption, int flags, bool owned, TForm *asking = nullptr) {
+int RunBox(const std::string &text, const std::string &caption, int flags, bool owned,
+           TForm *asking = nullptr) {
   QWidget *previous = QApplication::activeWindow();
   QWidget *owner = nullptr;
   if (owned) {
     owner = previous;
-    if (owner == nullptr && Application->MainForm() != nullptr && Application->MainForm()->Visible())
+    if (owner == nullptr && Application->MainForm() != nullptr &&
+        Application->MainForm()->Visible())
       owner = TQtAccess::Window(Application->MainForm());
   }
   MessageDialog box(owner);
@@ -438,7 +445,8 @@ void TApplication::HandleException(TObject *) {
 
 std::string TApplication::ExceptionText(const std::string &message) {
   std::string text = message;
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+    text += '.';
   return text;
 }
 
@@ -460,7 +468,9 @@ std::string TApplication::ExeName() const { return RunningExecutable(); }
 
 std::string TApplication::Title() const { return TitleFromFileName(ExeName()); }
 
-std::string TApplication::LocaleDecimalSymbol() const { return FromQt(QLocale::system().decimalPoint()); }
+std::string TApplication::LocaleDecimalSymbol() const {
+  return FromQt(QLocale::system().decimalPoint());
+}
 
 void ShowMathReportBox(const char *report) {
   RunBox(report != nullptr ? report : "", BaseName(RunningExecutable()),

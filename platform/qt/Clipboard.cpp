@@ -8,7 +8,9 @@
 
 std::string TClipboard::AsText() const { return FromQt(QGuiApplication::clipboard()->text()); }
 
-void TClipboard::SetAsText(const std::string &text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
+void TClipboard::SetAsText(const std::string &text) {
+  QGuiApplication::clipboard()->setText(ToQt(text));
+}
 
 TClipboard *Clipboard() {
   static TClipboard clipboard;

@@ -15,7 +15,9 @@
 
 // --- helpers -------------------------------------------------------------------
 
-QString ToQt(const std::string &utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQt(const std::string &utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 std::string FromQt(const QString &text) {
   QByteArray bytes = text.toUtf8();
@@ -52,7 +54,8 @@ QString InstalledFamily(const TFontDesc &desc) {
   static std::map<std::string, bool> installed;
   const std::string name = desc.Name;
   auto known = installed.find(name);
-  if (known == installed.end()) known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;
+  if (known == installed.end())
+    known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;
   return known->second ? ToQt(name) : FallbackFamily(desc);
 }
 
@@ -176,8 +179,10 @@ void TControl::Impl::Realize(QWidget *client, const QFont &formFont) {
   w->setFont(font ? MakeFont(*font, formFont) : formFont);
   w->setGeometry(bounds);
   w->setEnabled(enabled);
-  if (focusable) w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  else w->setFocusPolicy(Qt::NoFocus);
+  if (focusable)
+    w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  else
+    w->setFocusPolicy(Qt::NoFocus);
   if (!accessibleName.empty()) w->setAccessibleName(ToQt(accessibleName));
   w->setVisible(visible);
 }
@@ -194,7 +199,8 @@ TControl::~TControl() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (form_->impl_->pendingFocus == this) form_->impl_->pendingFocus = nullptr;
     for (TControl *c : list)
-      if (auto *label = dynamic_cast<TLabel *>(c); label != nullptr && label->FocusControl() == this)
+      if (auto *label = dynamic_cast<TLabel *>(c);
+          label != nullptr && label->FocusControl() == this)
         label->SetFocusControl(nullptr);
   }
   if (impl_->widget) delete impl_->widget.data();
@@ -206,8 +212,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 int TControl::Left() const { return impl_->widget ? impl_->widget->x() : impl_->bounds.x(); }
 int TControl::Top() const { return impl_->widget ? impl_->widget->y() : impl_->bounds.y(); }
-int TControl::Width() const { return impl_->widget ? impl_->widget->width() : impl_->bounds.width(); }
-int TControl::Height() const { return impl_->widget ? impl_->widget->height() : impl_->bounds.height(); }
+int TControl::Width() const {
+  return impl_->widget ? impl_->widget->width() : impl_->bounds.width();
+}
+int TControl::Height() const {
+  return impl_->widget ? impl_->widget->height() : impl_->bounds.height();
+}
 bool TControl::Visible() const { return impl_->visible; }
 void TControl::SetVisible(bool visible) {
   impl_->visible = visible;
@@ -351,7 +361,8 @@ void EditWidget::keyPressEvent(QKeyEvent *event) {
   }
   if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
     // Ctrl+Shift+Insert pastes the X11 selection, as in every line edit.
-    const bool selection = event->key() == Qt::Key_Insert && (event->modifiers() & Qt::ControlModifier) &&
+    const bool selection = event->key() == Qt::Key_Insert &&
+                           (event->modifiers() & Qt::ControlModifier) &&
                            QGuiApplication::clipboard()->supportsSelection();
     PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
     event->accept();
@@ -413,7 +424,8 @@ void EditWidget::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 void EditWidget::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
     PasteFrom(QClipboard::Selection);
     event->accept();
@@ -432,8 +444,8 @@ void EditWidget::dropEvent(QDropEvent *event) {
   }
   QMimeData line;
   line.setText(SingleLineText(data->text()));
-  QDropEvent cleaned(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers(),
-                     event->type());
+  QDropEvent cleaned(event->position(), event->possibleActions(), &line, event->buttons(),
+                     event->modifiers(), event->type());
   cleaned.setDropAction(event->dropAction());
   QLineEdit::dropEvent(&cleaned);
   event->setDropAction(cleaned.dropAction());
@@ -446,10 +458,12 @@ void EditWidget::contextMenuEvent(QContextMenuEvent *event) {
   if (menu == nullptr) return;
   const QString paste = QLineEdit::tr("&Paste");
   for (QAction *action : menu->actions()) {
-    if (action->objectName() != QLatin1String("edit-paste") && action->text().section(u'\t', 0, 0) != paste)
+    if (action->objectName() != QLatin1String("edit-paste") &&
+        action->text().section(u'\t', 0, 0) != paste)
       continue;
     QObject::disconnect(action, nullptr, this, nullptr);
-    QObject::connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    QObject::connect(action, &QAction::triggered, this,
+                     [this] { PasteFrom(QClipboard::Clipboard); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
@@ -499,7 +513,7 @@ void TLabel::SetCaption(const std::string &caption) {
 }
 void TLabel::SetAlignment(TAlignment alignment, TTextLayout layout) {
   auto *i = As<LabelImpl>(impl());
-  Qt::Alignment a = alignment == taCenter ? Qt::AlignHCenter
+  Qt::Alignment a = alignment == taCenter         ? Qt::AlignHCenter
                     : alignment == taRightJustify ? Qt::AlignRight
                                                   : Qt::AlignLeft;
   a |= layout == tlCenter ? Qt::AlignVCenter : layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
@@ -510,7 +524,8 @@ TControl *TLabel::FocusControl() const { return As<LabelImpl>(impl())->focusCont
 void TLabel::SetFocusControl(TControl *control) {
   auto *i = As<LabelImpl>(impl());
   i->focusControl = control;
-  if (i->widget) i->Widget()->setBuddy(control != nullptr ? TQtAccess::Impl(control)->widget.data() : nullptr);
+  if (i->widget)
+    i->Widget()->setBuddy(control != nullptr ? TQtAccess::Impl(control)->widget.data() : nullptr);
 }
 void TLabel::SetAutoSize(bool autoSize) {
   auto *i = As<LabelImpl>(impl());
@@ -640,8 +655,8 @@ void TMenuItem::SetChecked(bool checked) {
   impl_->checked = checked;
   if (checked && impl_->radio && impl_->parent != nullptr) {
     for (TMenuItem *sibling : impl_->parent->impl_->items) {
-      if (sibling != this && sibling->impl_->radio && sibling->impl_->groupIndex == impl_->groupIndex &&
-          sibling->impl_->checked) {
+      if (sibling != this && sibling->impl_->radio &&
+          sibling->impl_->groupIndex == impl_->groupIndex && sibling->impl_->checked) {
         sibling->impl_->checked = false;
         sibling->impl_->SyncAction();
       }
@@ -678,7 +693,9 @@ void TMenuItem::Add(TMenuItem *item) {
 }
 
 int TMenuItem::Count() const { return static_cast<int>(impl_->items.size()); }
-TMenuItem *TMenuItem::Items(int index) const { return impl_->items.at(static_cast<std::size_t>(index)); }
+TMenuItem *TMenuItem::Items(int index) const {
+  return impl_->items.at(static_cast<std::size_t>(index));
+}
 TMenuItem *TMenuItem::Parent() const { return impl_->parent; }
 void TMenuItem::Click() {
   if (impl_->action)

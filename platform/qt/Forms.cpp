@@ -90,7 +90,8 @@ void TForm::Impl::ApplyTabOrder() {
   std::vector<TControl *> order;
   for (TControl *c : controls)
     if (c->TabStop()) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [](TControl *a, TControl *b) { return TabKey(a) < TabKey(b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [](TControl *a, TControl *b) { return TabKey(a) < TabKey(b); });
   for (std::size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(TQtAccess::Impl(order[i - 1])->widget, TQtAccess::Impl(order[i])->widget);
 }
@@ -104,7 +105,9 @@ TControl *TForm::Impl::FirstTabControl() const {
   return best;
 }
 
-TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) { impl_->self = this; }
+TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
+  impl_->self = this;
+}
 
 TForm::~TForm() {
   if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
@@ -129,7 +132,8 @@ int TForm::ClientWidth() const {
   return impl_->window && impl_->window->isVisible() ? impl_->client->width() : impl_->clientWidth;
 }
 int TForm::ClientHeight() const {
-  return impl_->window && impl_->window->isVisible() ? impl_->client->height() : impl_->clientHeight;
+  return impl_->window && impl_->window->isVisible() ? impl_->client->height()
+                                                     : impl_->clientHeight;
 }
 void TForm::SetClientSize(int width, int height) {
   impl_->clientWidth = width;
@@ -138,7 +142,8 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::Show() {
-  const bool first = !impl_->window || !impl_->window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  const bool first =
+      !impl_->window || !impl_->window->testAttribute(Qt::WA_WState_ExplicitShowHide);
   QWidget *w = impl_->Realize();
   if (first) {
     impl_->ApplySize();
@@ -177,7 +182,8 @@ void TForm::SetWindowStyle(const TFontDesc &font, TBorderStyle borderStyle, unsi
   if (borderIcons & biSystemMenu) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons & biMaximize && borderStyle == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+    if (borderIcons & biMaximize && borderStyle == bsSizeable)
+      flags |= Qt::WindowMaximizeButtonHint;
   }
   if (formStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   impl_->flags = flags;

@@ -130,9 +130,9 @@ struct TForm::Impl {
 struct TMenuItem::Impl {
   TMenuItem *self = nullptr;
   TForm *form = nullptr;
-  bool root = false;           // the invisible root of a menu bar
-  QPointer<QAction> action;    // created when the form is realized
-  QPointer<QMenu> menu;        // for an item with sub-items
+  bool root = false;         // the invisible root of a menu bar
+  QPointer<QAction> action;  // created when the form is realized
+  QPointer<QMenu> menu;      // for an item with sub-items
   TMenuItem *parent = nullptr;
   std::vector<TMenuItem *> items;
   std::map<int, QPointer<QActionGroup>> groups;

@@ -39,8 +39,9 @@ std::vector<std::string> PlatformCandidates() {
     // Qt's default, moved to Wayland by a Wayland session (except on GNOME,
     // where Qt stays with X).
     list = "xcb";
-    const bool gnome = Lower(Environment("XDG_CURRENT_DESKTOP")).find("gnome") != std::string::npos ||
-                       Lower(Environment("XDG_SESSION_DESKTOP")).find("gnome") != std::string::npos;
+    const bool gnome =
+        Lower(Environment("XDG_CURRENT_DESKTOP")).find("gnome") != std::string::npos ||
+        Lower(Environment("XDG_SESSION_DESKTOP")).find("gnome") != std::string::npos;
     if (Environment("XDG_SESSION_TYPE") == "wayland" && !gnome) list = "wayland;xcb";
   }
   std::vector<std::string> names;
@@ -93,7 +94,9 @@ bool DisplayReachable(const std::string &program, std::string &fault) {
   }
   const std::string display = Environment("DISPLAY");
   if (!wantsX)
-    fault = program + ": cannot open the display: WAYLAND_DISPLAY is not set and no Wayland compositor is running";
+    fault = program +
+            ": cannot open the display: WAYLAND_DISPLAY is not set and no Wayland compositor is "
+            "running";
   else if (display.empty())
     fault = program + ": cannot open the display: DISPLAY is not set";
   else
@@ -105,7 +108,8 @@ void InstallQtTranslation() {
   // One file, named exactly: no search through the locale's variants. The
   // file is mapped into memory, not read.
   auto *translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (translator->load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(translator);
   else
     delete translator;

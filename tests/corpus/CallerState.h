@@ -33,12 +33,9 @@ struct CallerStateName {
 };
 
 inline const CallerStateName CallerStates[] = {
-    {"default", CallerState::Default},
-    {"upward", CallerState::Upward},
-    {"downward", CallerState::Downward},
-    {"towardzero", CallerState::TowardZero},
-    {"flush", CallerState::Flush},
-    {"traps", CallerState::Traps},
+    {"default", CallerState::Default},      {"upward", CallerState::Upward},
+    {"downward", CallerState::Downward},    {"towardzero", CallerState::TowardZero},
+    {"flush", CallerState::Flush},          {"traps", CallerState::Traps},
     {"x87-double", CallerState::X87Double},
 };
 
@@ -74,7 +71,7 @@ inline std::uint64_t ControlBits() {
 // every C library's fesetenv restores every control register (MinGW-w64's
 // leaves the SSE rounding as it is), so they are also restored one by one.
 class DefaultState {
- public:
+public:
   DefaultState() {
     std::fegetenv(&environment_);
 #if defined(POROME_CORPUS_X86)
@@ -95,7 +92,7 @@ class DefaultState {
 #endif
   }
 
- private:
+private:
   std::fenv_t environment_;
 #if defined(POROME_CORPUS_X86)
   unsigned sse_;
@@ -110,14 +107,10 @@ class DefaultState {
 inline bool EnterCallerState(CallerState state) {
   std::feclearexcept(FE_ALL_EXCEPT);
   switch (state) {
-    case CallerState::Default:
-      return true;
-    case CallerState::Upward:
-      return std::fesetround(FE_UPWARD) == 0;
-    case CallerState::Downward:
-      return std::fesetround(FE_DOWNWARD) == 0;
-    case CallerState::TowardZero:
-      return std::fesetround(FE_TOWARDZERO) == 0;
+    case CallerState::Default: return true;
+    case CallerState::Upward: return std::fesetround(FE_UPWARD) == 0;
+    case CallerState::Downward: return std::fesetround(FE_DOWNWARD) == 0;
+    case CallerState::TowardZero: return std::fesetround(FE_TOWARDZERO) == 0;
     case CallerState::Flush:
 #if defined(POROME_CORPUS_X86)
       _mm_setcsr(_mm_getcsr() | 0x8040);

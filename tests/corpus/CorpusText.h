@@ -59,8 +59,8 @@ inline bool Unescape(std::string_view text, std::string &out) {
       out += '\\';
     } else if (text[i] == 't') {
       out += '\t';
-    } else if (text[i] == 'x' && i + 2 < text.size() &&
-               HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+    } else if (text[i] == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+               HexDigit(text[i + 2]) >= 0) {
       const int byte = HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]);
       if (byte == 0) return false;
       out += static_cast<char>(byte);

@@ -40,16 +40,7 @@ namespace {
 // Values a history window could hold after ten rows: results as the
 // formatting leaves them.
 const double StoredResults[10] = {
-    1.5,
-    -2,
-    0.3,
-    1e300,
-    1e-300,
-    7,
-    0.1,
-    123456.789,
-    -1e-5,
-    9.22337203685478e18,
+    1.5, -2, 0.3, 1e300, 1e-300, 7, 0.1, 123456.789, -1e-5, 9.22337203685478e18,
 };
 
 int ReadStoredResult(double &value, int index) {

@@ -31,7 +31,7 @@ namespace {
 using u64 = std::uint64_t;
 
 class Random {
- public:
+public:
   explicit Random(u64 seed) : state_(seed) {}
   u64 Next() {
     u64 z = (state_ += 0x9E3779B97F4A7C15u);
@@ -45,14 +45,16 @@ class Random {
   u64 Range(u64 lo, u64 hi) { return lo + Below(hi - lo + 1); }
   bool Percent(int p) { return Below(100) < static_cast<u64>(p); }
   template <std::size_t N>
-  const char *Pick(const char *const (&list)[N]) { return list[Below(N)]; }
+  const char *Pick(const char *const (&list)[N]) {
+    return list[Below(N)];
+  }
   // A number of exactly `bits` bits (the top one set).
   u64 Bits(int bits) {
     const u64 top = u64{1} << (bits - 1);
     return bits == 64 ? (Next() | top) : (top | (Next() & (top - 1)));
   }
 
- private:
+private:
   u64 state_;
 };
 
@@ -97,7 +99,8 @@ std::string Cased(Random &r, const char *name) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char &c = text[i];
     if (c < 'a' || c > 'z') continue;
-    if (style == 0 || (style == 1 && i == 0) || (style == 2 && r.Percent(50))) c = static_cast<char>(c - 32);
+    if (style == 0 || (style == 1 && i == 0) || (style == 2 && r.Percent(50)))
+      c = static_cast<char>(c - 32);
   }
   return text;
 }
@@ -113,24 +116,32 @@ std::string Blank(Random &r) {
 // --- numbers ----------------------------------------------------------------
 
 const char *const HugeNumbers[] = {
-    "1e308", "1.7976931348623157e308", "1.7976931348623158e308",
-    "1.7976931348623159e308", "1e309", "1e400", "1e4932",
-    "1.18973149535723176e4932", "1.2e4932", "2e4932", "1e5000",
-    "8.98846567431158e307", "179769313486231570000000000000000",
+    "1e308",
+    "1.7976931348623157e308",
+    "1.7976931348623158e308",
+    "1.7976931348623159e308",
+    "1e309",
+    "1e400",
+    "1e4932",
+    "1.18973149535723176e4932",
+    "1.2e4932",
+    "2e4932",
+    "1e5000",
+    "8.98846567431158e307",
+    "179769313486231570000000000000000",
 };
 
 const char *const EdgeIntegers[] = {
-    "9007199254740991", "9007199254740992", "9007199254740993",
-    "9007199254740995", "18014398509481983", "4294967295", "4294967296",
-    "2147483647", "2147483648", "9223372036854775807", "9223372036854775808",
-    "9223372036854774784", "18446744073709551615", "18446744073709551616",
-    "999999999999999", "1000000000000000", "999999999999999.9",
-    "0.9999999999999999", "0.99999999999999994", "0.30000000000000004",
+    "9007199254740991",     "9007199254740992",     "9007199254740993",    "9007199254740995",
+    "18014398509481983",    "4294967295",           "4294967296",          "2147483647",
+    "2147483648",           "9223372036854775807",  "9223372036854775808", "9223372036854774784",
+    "18446744073709551615", "18446744073709551616", "999999999999999",     "1000000000000000",
+    "999999999999999.9",    "0.9999999999999999",   "0.99999999999999994", "0.30000000000000004",
 };
 
 const char *const OddNumbers[] = {
-    "5.", "1e", "1.5E", "0", "00", "0.0", "1e0", "007", "0.", "1E3", "1.5.2",
-    "2x", "1e5e", "0X1F", "1e-5", "1E+5",
+    "5.", "1e",  "1.5E",  "0",  "00",   "0.0",  "1e0",  "007",
+    "0.", "1E3", "1.5.2", "2x", "1e5e", "0X1F", "1e-5", "1E+5",
 };
 
 std::string Hex(Random &r) {
@@ -208,8 +219,8 @@ std::string Primary(Random &r, int depth) {
   if (k < 77) {
     std::string text = Cased(r, "@m");
     if (r.Percent(90)) return Join({text, Dec(r.Range(1, 10))});
-    return text + r.Pick({"0", "11", "(1+2)", "3!", "1.9", " 3", "4294967297", "1e19",
-                          "(0-1)", "", "-1", "0.5", "1e400"});
+    return text + r.Pick({"0", "11", "(1+2)", "3!", "1.9", " 3", "4294967297", "1e19", "(0-1)", "",
+                          "-1", "0.5", "1e400"});
   }
   if (k < 95) {
     std::string text = Cased(r, r.Pick(Functions));
@@ -253,18 +264,74 @@ std::string LongExpression(Random &r) {
 }
 
 const char *const PowerBases[] = {
-    "0.9", "1.0000001", "2", "10", "0.5", "1.5", "3", "@e", "@pi", "1.45", "0.1",
-    "1.01", "0.99", "7", "1.0000000000000002", "0.9999999999999999", "1e10",
-    "0.00001", "0", "0.0", "123.456", "2.5", "1.1", "@m4", "@m5", "@m3", "@m9",
-    "1e308", "1e400", "4294967296", "0.7", "1.000001", "65536",
+    "0.9",
+    "1.0000001",
+    "2",
+    "10",
+    "0.5",
+    "1.5",
+    "3",
+    "@e",
+    "@pi",
+    "1.45",
+    "0.1",
+    "1.01",
+    "0.99",
+    "7",
+    "1.0000000000000002",
+    "0.9999999999999999",
+    "1e10",
+    "0.00001",
+    "0",
+    "0.0",
+    "123.456",
+    "2.5",
+    "1.1",
+    "@m4",
+    "@m5",
+    "@m3",
+    "@m9",
+    "1e308",
+    "1e400",
+    "4294967296",
+    "0.7",
+    "1.000001",
+    "65536",
 };
 
 const char *const PowerExponents[] = {
-    "0.5", "1.5", "(1/3)", "2.5", "0.1", "3.0000000000000004",
-    "2.9999999999999996", "1e10", "1e18", "9007199254740993", "1e300",
-    "1e400", "1023", "1024", "1074", "1075", "4095", "4096", "2047", "2048",
-    "(0-1074)", "(0-1075)", "(0-1)", "(-2)", "(0-0.5)", "@e", "@pi",
-    "9223372036854775808", "0", "0.0", "(1e400-1e400)", "(1/1e308/1e10)",
+    "0.5",
+    "1.5",
+    "(1/3)",
+    "2.5",
+    "0.1",
+    "3.0000000000000004",
+    "2.9999999999999996",
+    "1e10",
+    "1e18",
+    "9007199254740993",
+    "1e300",
+    "1e400",
+    "1023",
+    "1024",
+    "1074",
+    "1075",
+    "4095",
+    "4096",
+    "2047",
+    "2048",
+    "(0-1074)",
+    "(0-1075)",
+    "(0-1)",
+    "(-2)",
+    "(0-0.5)",
+    "@e",
+    "@pi",
+    "9223372036854775808",
+    "0",
+    "0.0",
+    "(1e400-1e400)",
+    "(1/1e308/1e10)",
 };
 
 std::string PowerOperand(Random &r, bool exponent) {
@@ -273,22 +340,26 @@ std::string PowerOperand(Random &r, bool exponent) {
     if (k < 20) return Dec(r.Below(21));
     if (k < 40) return Dec(r.Below(4096));
     if (k < 48) return Dec(r.Range(4096, 70000));
-    if (k < 62) return Join({Dec(r.Below(100)), ".", Digits(r, static_cast<int>(r.Range(1, 17)), false)});
+    if (k < 62)
+      return Join({Dec(r.Below(100)), ".", Digits(r, static_cast<int>(r.Range(1, 17)), false)});
     if (k < 74) {
       const std::string magnitude =
-          r.Percent(50) ? Dec(r.Below(5000))
-                        : Join({Dec(r.Below(50)), ".", Digits(r, static_cast<int>(r.Range(1, 6)), false)});
+          r.Percent(50)
+              ? Dec(r.Below(5000))
+              : Join({Dec(r.Below(50)), ".", Digits(r, static_cast<int>(r.Range(1, 6)), false)});
       return Join({r.Percent(70) ? "(0-" : "(-", magnitude, ")"});
     }
     return r.Pick(PowerExponents);
   }
   if (k < 45) return r.Pick(PowerBases);
-  if (k < 65) return Join({Dec(r.Below(10)), ".", Digits(r, static_cast<int>(r.Range(1, 16)), false)});
+  if (k < 65)
+    return Join({Dec(r.Below(10)), ".", Digits(r, static_cast<int>(r.Range(1, 16)), false)});
   if (k < 75) return Dec(r.Range(2, 100000));
   if (k < 90) {
     const std::string magnitude =
-        r.Percent(50) ? Dec(r.Range(1, 20))
-                      : Join({Dec(r.Below(10)), ".", Digits(r, static_cast<int>(r.Range(1, 8)), false)});
+        r.Percent(50)
+            ? Dec(r.Range(1, 20))
+            : Join({Dec(r.Below(10)), ".", Digits(r, static_cast<int>(r.Range(1, 8)), false)});
     return Join({r.Percent(70) ? "(0-" : "(-", magnitude, ")"});
   }
   return Number(r);
@@ -319,10 +390,10 @@ std::string PowerPair(Random &r) {
     std::string base = Join({r.Percent(70) ? "(0-" : "(-", Dec(r.Below(10)), ".",
                              Digits(r, static_cast<int>(r.Range(1, 10)), false), ")"});
     const u64 kind = r.Below(4);
-    std::string exponent = kind == 0 ? Dec(r.Below(64))
-                         : kind == 1 ? Dec(r.Range(4096, 9000))
-                         : kind == 2 ? "(0-" + Dec(r.Below(300)) + ")"
-                                     : Join({Dec(r.Below(20)), ".", Digits(r, 3, false)});
+    std::string exponent = kind == 0   ? Dec(r.Below(64))
+                           : kind == 1 ? Dec(r.Range(4096, 9000))
+                           : kind == 2 ? "(0-" + Dec(r.Below(300)) + ")"
+                                       : Join({Dec(r.Below(20)), ".", Digits(r, 3, false)});
     return Join({base, "^", exponent});
   }
   if (k < 70) return Join({Dec(r.Range(2, 1000)), "^", Dec(r.Below(100))});
@@ -332,10 +403,14 @@ std::string PowerPair(Random &r) {
 std::string Power(Random &r) {
   std::string text = PowerPair(r);
   const u64 k = r.Below(100);
-  if (k < 8) text += "^" + PowerOperand(r, true);
-  else if (k < 14) text = "-" + text;
-  else if (k < 20) text = Join({Dec(r.Range(1, 9)), r.Pick({"+", "-", "*", "/"}), text});
-  else if (k < 26) text += Join({r.Pick({"*", "/", "+", "-"}), Number(r)});
+  if (k < 8)
+    text += "^" + PowerOperand(r, true);
+  else if (k < 14)
+    text = "-" + text;
+  else if (k < 20)
+    text = Join({Dec(r.Range(1, 9)), r.Pick({"+", "-", "*", "/"}), text});
+  else if (k < 26)
+    text += Join({r.Pick({"*", "/", "+", "-"}), Number(r)});
   return text;
 }
 
@@ -349,7 +424,7 @@ u64 OddInverse(u64 a) {
 // The bit length of a × b, both below 2^40.
 int ProductBits(u64 a, u64 b) {
   const u64 lo = (a & 0xFFFFFFFF) * b, hi = (a >> 32) * b;  // a·b = hi·2^32 + lo
-  const u64 top = hi + (lo >> 32);                            // a·b >> 32
+  const u64 top = hi + (lo >> 32);                          // a·b >> 32
   int bits = 0;
   for (u64 t = top; t != 0; t >>= 1) ++bits;
   if (bits > 0) return bits + 32;
@@ -370,7 +445,8 @@ std::string Product(Random &r) {
     std::vector<std::int64_t> offsets = {0, 1, -1, 2, -2};
     if (s64 >= 1) {
       const std::int64_t half = std::int64_t{1} << (s64 - 1), ulp = std::int64_t{1} << s64;
-      offsets.insert(offsets.end(), {half, -half, ulp, -ulp, half + 1, -half - 1, 3 * half, -3 * half});
+      offsets.insert(offsets.end(),
+                     {half, -half, ulp, -ulp, half + 1, -half - 1, 3 * half, -3 * half});
     }
     const u64 target = mid + static_cast<u64>(offsets[r.Below(offsets.size())]);
     const u64 mask = (u64{1} << s53) - 1;
@@ -444,7 +520,8 @@ std::string Formatting(Random &r) {
   if (k < 25) {
     // 14 digits, then a 5 or a 4 or a 9, then maybe more: ties of the
     // half-up rounding at the 15th digit.
-    std::string digits = Join({Digits(r, 14, true), r.Pick({"5", "4", "9", "5", "50", "49999", "50001"})});
+    std::string digits =
+        Join({Digits(r, 14, true), r.Pick({"5", "4", "9", "5", "50", "49999", "50001"})});
     if (r.Percent(30)) digits += Digits(r, static_cast<int>(r.Range(1, 4)), false);
     const int point = static_cast<int>(r.Range(1, static_cast<u64>(digits.size())));
     std::string text = digits.substr(0, point) + "." + digits.substr(point);
@@ -452,20 +529,53 @@ std::string Formatting(Random &r) {
     return r.Percent(15) ? "-" + text : text;
   }
   if (k < 45) return Join({Dec(r.Range(1, 999)), "/", Dec(r.Range(1, 999))});
-  if (k < 55) return Join({Dec(r.Range(1, 99)), "/", Dec(r.Range(1, 99)), "/1e", Dec(r.Range(0, 22))});
+  if (k < 55)
+    return Join({Dec(r.Range(1, 99)), "/", Dec(r.Range(1, 99)), "/1e", Dec(r.Range(0, 22))});
   if (k < 70) {
-    return r.Pick({"2^63", "2^63-1024", "0-2^63", "2^63-2048", "2^32+5", "2^31", "0-2^31",
-                   "2^64", "4294967295", "1e15", "1e15-0.5", "999999999999999.5", "1e16",
-                   "1e20", "1e300", "1.5e300", "0.1+0.2", "1.1*1.1", "1/3", "0-1/3", "2/3",
-                   "0-0.5", "9999999", "0.0001", "0.00001", "0.000015", "3.99", "0-3.99",
-                   "0.0000000000000005", "0.00000000000000049", "0.9999999999999995",
-                   "9.22337203685477e18", "9223372036854775807", "0-9223372036854775808",
-                   "2^62*1.9999999999999998", "0.5-0.5", "0-0", "0*(0-1)"});
+    return r.Pick({"2^63",
+                   "2^63-1024",
+                   "0-2^63",
+                   "2^63-2048",
+                   "2^32+5",
+                   "2^31",
+                   "0-2^31",
+                   "2^64",
+                   "4294967295",
+                   "1e15",
+                   "1e15-0.5",
+                   "999999999999999.5",
+                   "1e16",
+                   "1e20",
+                   "1e300",
+                   "1.5e300",
+                   "0.1+0.2",
+                   "1.1*1.1",
+                   "1/3",
+                   "0-1/3",
+                   "2/3",
+                   "0-0.5",
+                   "9999999",
+                   "0.0001",
+                   "0.00001",
+                   "0.000015",
+                   "3.99",
+                   "0-3.99",
+                   "0.0000000000000005",
+                   "0.00000000000000049",
+                   "0.9999999999999995",
+                   "9.22337203685477e18",
+                   "9223372036854775807",
+                   "0-9223372036854775808",
+                   "2^62*1.9999999999999998",
+                   "0.5-0.5",
+                   "0-0",
+                   "0*(0-1)"});
   }
   if (k < 85) {
     // Any magnitude from 1e-20 to 1e20, with up to 17 digits.
     const std::string digits = Digits(r, static_cast<int>(r.Range(1, 17)), true);
-    return Join({digits, "/1e", Dec(r.Range(0, 20)), r.Percent(50) ? "*1e" + Dec(r.Range(0, 20)) : ""});
+    return Join(
+        {digits, "/1e", Dec(r.Range(0, 20)), r.Percent(50) ? "*1e" + Dec(r.Range(0, 20)) : ""});
   }
   const u64 bits = r.Next();
   return Join({Dec(bits >> r.Range(0, 40)), r.Pick({"", ".5", ".49", ".999", "+0.5", "-0.5"})});
@@ -476,57 +586,128 @@ std::string Extremes(Random &r) {
   switch (r.Below(20)) {
     case 0: return "1e308*" + Dec(r.Range(1, 20));
     case 1: return Join({"1e", Dec(r.Range(150, 160)), "*1e", Dec(r.Range(150, 160))});
-    case 2: return r.Pick({"@m4*@m4", "@m4*1e8", "@m4*@m4/@m4", "@m4+@m4*1e8", "@m5*@m5",
-                           "@m5/@m4", "@m4/@m5", "0-@m4*1e9", "@m5*@m5*0", "@m5*@m5/@m5"});
+    case 2:
+      return r.Pick({"@m4*@m4", "@m4*1e8", "@m4*@m4/@m4", "@m4+@m4*1e8", "@m5*@m5", "@m5/@m4",
+                     "@m4/@m5", "0-@m4*1e9", "@m5*@m5*0", "@m5*@m5/@m5"});
     case 3: return "@m5/1e" + Dec(r.Range(0, 30));
     case 4: return Join({Dec(r.Range(1, 9999)), "/1e308/1e", Dec(r.Range(0, 24))});
     case 5: return "2^(0-" + Dec(r.Range(1000, 1080)) + ")";
-    case 6: return Join({r.Pick({"0.5", "0.25", "2", "0.1", "10"}), "^",
-                         r.Percent(50) ? Dec(r.Range(300, 1100)) : "(0-" + Dec(r.Range(300, 1100)) + ")"});
+    case 6:
+      return Join(
+          {r.Pick({"0.5", "0.25", "2", "0.1", "10"}), "^",
+           r.Percent(50) ? Dec(r.Range(300, 1100)) : "(0-" + Dec(r.Range(300, 1100)) + ")"});
     case 7: return "2^" + Dec(r.Range(1000, 1030));
     case 8: return "(0-2)^" + Dec(r.Range(1000, 1030));
     case 9: return "10^" + Dec(r.Range(300, 320));
     case 10: return Dec(r.Range(160, 175)) + "!";
     case 11:
-      return r.Pick({"1e400-1e400", "0*1e400", "1e400/0", "1/0", "0/0", "1e400/1e400",
-                     "3/", "1e400", "2e4932", "1e400*0", "0-1e400", "1e400+1", "1e400*2",
-                     "1e400/1e308", "(0-1e400)*(0-1e400)", "1e4932*0", "(1e400-1e400)*0",
-                     "1/(0-0)", "1/(0*(0-1))", "0/1e400", "1e400^0", "0^0", "0^(0-1)"});
+      return r.Pick({"1e400-1e400",
+                     "0*1e400",
+                     "1e400/0",
+                     "1/0",
+                     "0/0",
+                     "1e400/1e400",
+                     "3/",
+                     "1e400",
+                     "2e4932",
+                     "1e400*0",
+                     "0-1e400",
+                     "1e400+1",
+                     "1e400*2",
+                     "1e400/1e308",
+                     "(0-1e400)*(0-1e400)",
+                     "1e4932*0",
+                     "(1e400-1e400)*0",
+                     "1/(0-0)",
+                     "1/(0*(0-1))",
+                     "0/1e400",
+                     "1e400^0",
+                     "0^0",
+                     "0^(0-1)"});
     case 12: return Join({"1.7976931348623157e308", r.Pick({"+", "-", "*", "/"}), Number(r)});
-    case 13: return Join({Digits(r, static_cast<int>(r.Range(1, 17)), true), "/1e308/1e", Dec(r.Range(14, 17))});
-    case 14: return "2^1023*" + std::string(r.Pick({"1.9999999999999998", "2", "1.5", "1.9999999999999999"}));
+    case 13:
+      return Join(
+          {Digits(r, static_cast<int>(r.Range(1, 17)), true), "/1e308/1e", Dec(r.Range(14, 17))});
+    case 14:
+      return "2^1023*" +
+             std::string(r.Pick({"1.9999999999999998", "2", "1.5", "1.9999999999999999"}));
     case 15: return Join({"(1/2^1022)", r.Pick({"*", "/"}), Number(r)});
     case 16: return Join({"1/1e", Dec(r.Range(300, 308)), "/", Number(r)});
     case 17: return Join({"@m5*1e", Dec(r.Range(0, 30)), "/1e", Dec(r.Range(0, 40))});
     case 18: return Join({Number(r), "*", Number(r), "*", Number(r)});
-    default: return Join({"1e", Dec(r.Range(300, 308)), "*", Dec(r.Range(2, 99)), ".", Digits(r, 3, false)});
+    default:
+      return Join(
+          {"1e", Dec(r.Range(300, 308)), "*", Dec(r.Range(2, 99)), ".", Digits(r, 3, false)});
   }
 }
 
 const char *const FunctionArguments[] = {
-    "0", "90", "180", "270", "360", "1800", "1980", "45", "30", "60", "0-90", "1",
-    "0-1", "2", "0.5", "1e308", "1e300", "1e16", "9007199254740992", "@pi",
-    "@pi/2", "2*@pi", "1e400", "0-1e400", "asin(2)", "log(0)", "@m5", "810",
-    "990", "0-180", "36000", "0.0000001", "1e15", "(1e400-1e400)", "@m4", "0-0",
-    "1.0000000000000002", "0.9999999999999999", "ln(0-1)", "0x7FFFFFFF", "2^53",
+    "0",
+    "90",
+    "180",
+    "270",
+    "360",
+    "1800",
+    "1980",
+    "45",
+    "30",
+    "60",
+    "0-90",
+    "1",
+    "0-1",
+    "2",
+    "0.5",
+    "1e308",
+    "1e300",
+    "1e16",
+    "9007199254740992",
+    "@pi",
+    "@pi/2",
+    "2*@pi",
+    "1e400",
+    "0-1e400",
+    "asin(2)",
+    "log(0)",
+    "@m5",
+    "810",
+    "990",
+    "0-180",
+    "36000",
+    "0.0000001",
+    "1e15",
+    "(1e400-1e400)",
+    "@m4",
+    "0-0",
+    "1.0000000000000002",
+    "0.9999999999999999",
+    "ln(0-1)",
+    "0x7FFFFFFF",
+    "2^53",
 };
 
 std::string Function(Random &r) {
   const u64 k = r.Below(100);
   std::string argument;
-  if (k < 35) argument = r.Pick(FunctionArguments);
-  else if (k < 55) argument = Dec(r.Below(100000));
-  else if (k < 75) argument = Join({Dec(r.Below(1000)), ".", Digits(r, static_cast<int>(r.Range(1, 12)), false)});
-  else if (k < 85) argument = Join({"0-", Dec(r.Below(1000)), ".", Digits(r, static_cast<int>(r.Range(1, 6)), false)});
-  else if (k < 92) argument = Join({Cased(r, r.Pick(Functions)), "(", r.Pick(FunctionArguments), ")"});
-  else argument = Number(r);
+  if (k < 35)
+    argument = r.Pick(FunctionArguments);
+  else if (k < 55)
+    argument = Dec(r.Below(100000));
+  else if (k < 75)
+    argument = Join({Dec(r.Below(1000)), ".", Digits(r, static_cast<int>(r.Range(1, 12)), false)});
+  else if (k < 85)
+    argument =
+        Join({"0-", Dec(r.Below(1000)), ".", Digits(r, static_cast<int>(r.Range(1, 6)), false)});
+  else if (k < 92)
+    argument = Join({Cased(r, r.Pick(Functions)), "(", r.Pick(FunctionArguments), ")"});
+  else
+    argument = Number(r);
   std::string text = Join({Cased(r, r.Pick(Functions)), Blank(r), "(", argument, ")"});
   if (r.Percent(15)) {
     text += r.Pick({"+1", "*0", "!", "*1e20", "^2", "+", "-", "/0", "^0.5"});
   } else if (r.Percent(5)) {
-    text = r.Pick({"log(asin(2)+ln(0-1))", "log(0)+1", "log(0)*0", "sin(asin(2))",
-                   "asin(2)*0", "asin(2)!", "ln(log(0)*0)", "cos(1e308)", "tan(1e308)",
-                   "tan(90)", "tan(@pi/2)", "sin(1e300)", "acos(0-1.5)", "log(1e400)"});
+    text = r.Pick({"log(asin(2)+ln(0-1))", "log(0)+1", "log(0)*0", "sin(asin(2))", "asin(2)*0",
+                   "asin(2)!", "ln(log(0)*0)", "cos(1e308)", "tan(1e308)", "tan(90)", "tan(@pi/2)",
+                   "sin(1e300)", "acos(0-1.5)", "log(1e400)"});
   }
   return text;
 }
@@ -538,8 +719,9 @@ std::string Factorial(Random &r) {
     case 2: return Join({"(", Dec(r.Below(180)), ")!", r.Percent(50) ? Dec(r.Below(9)) : ""});
     case 3: return Join({Dec(r.Below(20)), "!!", r.Percent(30) ? "!" : ""});
     case 4: return Join({r.Pick({"-", "2+", "2*", "2^", "(0-5)", "0x10"}), Dec(r.Below(30)), "!"});
-    case 5: return r.Pick({"(0-5)!", "(1e400)!", "asin(2)!", "(0-1e400)!", "@m4!", "@m5!", "@m9!",
-                           "(3)!*2", "2*(3)!", "3!2", "(3)!2", "170!*1", "0x7FFFFFFF!"});
+    case 5:
+      return r.Pick({"(0-5)!", "(1e400)!", "asin(2)!", "(0-1e400)!", "@m4!", "@m5!", "@m9!",
+                     "(3)!*2", "2*(3)!", "3!2", "(3)!2", "170!*1", "0x7FFFFFFF!"});
     case 6: return Join({"(", Dec(r.Below(40)), "/", Dec(r.Range(1, 9)), ")!"});
     default: return Join({Dec(r.Below(20)), " !", Operator(r), Dec(r.Below(20))});
   }
@@ -547,15 +729,18 @@ std::string Factorial(Random &r) {
 
 std::string HexRow(Random &r) {
   std::string text = Hex(r);
-  for (u64 n = r.Below(3); n > 0; --n) text += Join({Operator(r), r.Percent(70) ? Hex(r) : Number(r)});
+  for (u64 n = r.Below(3); n > 0; --n)
+    text += Join({Operator(r), r.Percent(70) ? Hex(r) : Number(r)});
   return text;
 }
 
 std::string Memory(Random &r) {
   std::string text = Cased(r, "@m");
-  text += r.Pick({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0", "11", "(2+1)",
-                  "3!", " 3", "1.9", "0.5", "-1", "4294967297", "4294967298", "1e19",
-                  "1e400", "(0-1)", "", "(asin(2))", "(@m6)", "@m6", "9.9", "2+1"});
+  text +=
+      r.Pick({"1",         "2",     "3",          "4",          "5",     "6",     "7",     "8",
+              "9",         "10",    "0",          "11",         "(2+1)", "3!",    " 3",    "1.9",
+              "0.5",       "-1",    "4294967297", "4294967298", "1e19",  "1e400", "(0-1)", "",
+              "(asin(2))", "(@m6)", "@m6",        "9.9",        "2+1"});
   if (r.Percent(40)) text += Join({Operator(r), Number(r)});
   return text;
 }
@@ -566,8 +751,10 @@ std::string Junk(Random &r) {
   if (k < 30) {
     std::string text;
     for (u64 n = r.Range(1, 30); n > 0; --n) {
-      if (r.Percent(60)) text += "0123456789+-*/^!().@ \tesinxl%,"[r.Below(30)];
-      else text += static_cast<char>(r.Range(1, 255));
+      if (r.Percent(60))
+        text += "0123456789+-*/^!().@ \tesinxl%,"[r.Below(30)];
+      else
+        text += static_cast<char>(r.Range(1, 255));
     }
     return text;
   }
@@ -583,9 +770,38 @@ std::string Junk(Random &r) {
                             "@", ".", "e", "x", "\x01", "\xA0"}));
     return text;
   }
-  return r.Pick({"2 3", "(1)(2)", "2@pi", ".5", "%", ",", "1\t2", "\t1", "1\t", "(2+3", "2+3)",
-                 "((2+3)*4", "", " ", "   ", "()", "3+", "3*", "3^", "*3", "2+*3", "sinh(1)",
-                 "log10(100)", "sin 90", "1,5", "1.5.2", "2x", "0X1F", "@pie", "@m", "\xE3\x80\x80" "1"});
+  return r.Pick({"2 3",
+                 "(1)(2)",
+                 "2@pi",
+                 ".5",
+                 "%",
+                 ",",
+                 "1\t2",
+                 "\t1",
+                 "1\t",
+                 "(2+3",
+                 "2+3)",
+                 "((2+3)*4",
+                 "",
+                 " ",
+                 "   ",
+                 "()",
+                 "3+",
+                 "3*",
+                 "3^",
+                 "*3",
+                 "2+*3",
+                 "sinh(1)",
+                 "log10(100)",
+                 "sin 90",
+                 "1,5",
+                 "1.5.2",
+                 "2x",
+                 "0X1F",
+                 "@pie",
+                 "@m",
+                 "\xE3\x80\x80"
+                 "1"});
 }
 
 // Deep and unbalanced nesting.
@@ -625,15 +841,53 @@ const Family Families[] = {
 
 // Known hard cases, always first.
 const char *const FixedRows[] = {
-    "D 0.9^4095", "D log(asin(2)+ln(0-1))", "D 2+3*4", "D 2+3*4*5", "D 2^3^2",
-    "D 1.45^2047", "D 1e300*1e300", "D 1e-300*1e-300", "D 0.5^1074", "D 0.5^1075",
-    "D 2^1023", "D 2^1024", "D 3^1000", "D (0-10)^401", "D (0-8)^(1/3)", "D 10^(0-400)",
-    "D 2^1e400", "D 170!", "D 171!", "D 0^0", "D 0^(0-1)", "D (0-2)^3", "D (0-2)^0.5",
-    "D sin(180)*1e20", "D sin(1980)", "D cos(90)", "R cos(@pi/2)", "R tan(@pi/2)",
-    "D tan(990)", "R cos(1e308)", "D @m1e19", "D @m4294967298", "D 0x80000000",
-    "D 0xFFFFFFFFFFFFFFFF", "D 1e400/0", "D 0/0", "D 2e4932", "D 1e4932",
-    "D 0.1+0.2", "D 1.1*1.1", "D 0.9999999999999999", "D 2^63", "D 2^63-2048",
-    "D 1e15", "D 999999999999999.9", "D 0-1/3", "D 2/3",
+    "D 0.9^4095",
+    "D log(asin(2)+ln(0-1))",
+    "D 2+3*4",
+    "D 2+3*4*5",
+    "D 2^3^2",
+    "D 1.45^2047",
+    "D 1e300*1e300",
+    "D 1e-300*1e-300",
+    "D 0.5^1074",
+    "D 0.5^1075",
+    "D 2^1023",
+    "D 2^1024",
+    "D 3^1000",
+    "D (0-10)^401",
+    "D (0-8)^(1/3)",
+    "D 10^(0-400)",
+    "D 2^1e400",
+    "D 170!",
+    "D 171!",
+    "D 0^0",
+    "D 0^(0-1)",
+    "D (0-2)^3",
+    "D (0-2)^0.5",
+    "D sin(180)*1e20",
+    "D sin(1980)",
+    "D cos(90)",
+    "R cos(@pi/2)",
+    "R tan(@pi/2)",
+    "D tan(990)",
+    "R cos(1e308)",
+    "D @m1e19",
+    "D @m4294967298",
+    "D 0x80000000",
+    "D 0xFFFFFFFFFFFFFFFF",
+    "D 1e400/0",
+    "D 0/0",
+    "D 2e4932",
+    "D 1e4932",
+    "D 0.1+0.2",
+    "D 1.1*1.1",
+    "D 0.9999999999999999",
+    "D 2^63",
+    "D 2^63-2048",
+    "D 1e15",
+    "D 999999999999999.9",
+    "D 0-1/3",
+    "D 2/3",
 };
 
 }  // namespace

@@ -33,8 +33,8 @@ public:
   ~Display() { xcb_disconnect(c_); }
 
   xcb_atom_t Atom(const char *name) {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+        c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(r);
     return atom;
@@ -43,7 +43,8 @@ public:
   std::vector<uint32_t> Property(xcb_window_t window, const char *name) {
     std::vector<uint32_t> values;
     xcb_get_property_reply_t *r = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+        c_, xcb_get_property(c_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+        nullptr);
     if (r != nullptr && r->format == 32) {
       const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(r));
       values.assign(v, v + xcb_get_property_value_length(r) / 4);
@@ -70,7 +71,8 @@ public:
     return order;
   }
   xcb_window_t InputFocus() {
-    xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+    xcb_get_input_focus_reply_t *r =
+        xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
     const xcb_window_t focus = r != nullptr ? r->focus : xcb_window_t{XCB_WINDOW_NONE};
     std::free(r);
     return focus;
@@ -96,8 +98,9 @@ public:
     e.type = Atom(type);
     for (std::size_t i = 0; i < data.size() && i < 5; ++i) e.data.data32[i] = data[i];
     xcb_send_event(c_, 0, toRoot ? root_ : window,
-                   toRoot ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
-                          : XCB_EVENT_MASK_NO_EVENT,
+                   toRoot
+                       ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                       : XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char *>(&e));
     xcb_flush(c_);
   }
@@ -186,7 +189,8 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
          PressIn(box, Qt::Key_Return);
        },
        1},
-      {"Yes/No box", [&] { Application->MessageBox("text", "caption", MB_YESNO | MB_ICONWARNING); }, 1},
+      {"Yes/No box", [&] { Application->MessageBox("text", "caption", MB_YESNO | MB_ICONWARNING); },
+       1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,7 +198,8 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      if (message == nullptr || !message->isVisible() || message->property("checked").toBool()) return;
+      if (message == nullptr || !message->isVisible() || message->property("checked").toBool())
+        return;
       message->setProperty("checked", true);
       poll.stop();
       ++seen;
@@ -221,7 +226,8 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
 // request.
 TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   ShowBox();
-  const uint32_t MotifFunctions = 1, MotifMinimize = 1 << 3, MotifMaximize = 1 << 4, MotifClose = 1 << 5;
+  const uint32_t MotifFunctions = 1, MotifMinimize = 1 << 3, MotifMaximize = 1 << 4,
+                 MotifClose = 1 << 5;
   QWidget *w = Window(box);
   const std::vector<uint32_t> motif = x.Property(Id(w), "_MOTIF_WM_HINTS");
   ASSERT_GE(motif.size(), 2u);
@@ -300,9 +306,11 @@ TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindo
     }
 
     x.Send(Id(main), "_NET_ACTIVE_WINDOW", {2, 0, 0});  // as a task bar restores
-    EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == NormalState && x.Viewable(Id(main)); }));
+    EXPECT_TRUE(
+        Eventually([&] { return x.WmState(Id(main)) == NormalState && x.Viewable(Id(main)); }));
     if (shown) {
-      EXPECT_TRUE(Eventually([&] { return x.WmState(Id(tool)) == NormalState && x.Viewable(Id(tool)); }));
+      EXPECT_TRUE(
+          Eventually([&] { return x.WmState(Id(tool)) == NormalState && x.Viewable(Id(tool)); }));
     } else {
       QTest::qWait(200);
       EXPECT_FALSE(x.Viewable(Id(tool)));
@@ -326,9 +334,13 @@ TEST_F(WindowManagerTest, CloseRequestsKeepTheMenuCheckInStep) {
          d.Send(Id(w), "WM_PROTOCOLS", {d.Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}, false);
        }},
       {"_NET_CLOSE_WINDOW (a task bar's close)", true,
-       [](Display &d, QWidget *w) { d.Send(Id(w), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2}); }},
+       [](Display &d, QWidget *w) {
+         d.Send(Id(w), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+       }},
       {"Alt+F4", true,
-       [](Display &, QWidget *) { EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0); }},
+       [](Display &, QWidget *) {
+         EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0);
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
