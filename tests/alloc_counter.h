@@ -35,7 +35,9 @@ void RawFree(void *p) { __libc_free(p); }
 #else
 const int CountedAllocators = 1;
 void *RawAllocate(std::size_t size) { return std::malloc(size); }
-void RawFree(void *p) { std::free(p); }
+// Not inlined: GCC would take the free() of what operator new returned for
+// a mismatch (-Wmismatched-new-delete), though both sides are ours.
+[[gnu::noinline]] void RawFree(void *p) { std::free(p); }
 #endif
 }  // namespace
 
