@@ -77,7 +77,9 @@ TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
   EXPECT_EQ(FocusedRow(), 1);
   EXPECT_EQ(form->Caption(), "ポロメ Ver0.1");
   EXPECT_EQ(form->ClientWidth(), 450);
-  EXPECT_EQ(form->ClientHeight(), 326);
+  // The client area ends a margin below the last row (326 with ten rows).
+  const TEdit *last = Expr(THistForm::RowCount);
+  EXPECT_EQ(form->ClientHeight(), last->Top() + last->Height() + THistLayout::BottomMargin);
   EXPECT_FALSE(form->ckHexStat->Checked());
   EXPECT_TRUE(form->iSankKakudo->Checked());
   EXPECT_FALSE(form->iSankRagian->Checked());
