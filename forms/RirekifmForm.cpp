@@ -1,17 +1,13 @@
 // The history window's form description: geometry, fonts, captions, tags,
 // tab order and the handlers of every control and menu item; the ten rows'
 // controls are generated from one formula.
+#include "forms/FormFonts.h"
 #include "forms/Rirekifm.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
-
-constexpr TFontDesc FormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontDesc LabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
-constexpr TFontDesc EditFont{.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed};
-constexpr TFontDesc CheckFont{.Name = "ＭＳ ゴシック", .Height = -13, .Pitch = fpFixed};
 
 // The texts of row n: the names of its controls, what a screen reader calls
 // its edits and the label's caption, the full-width numeral of n:
@@ -77,23 +73,23 @@ constexpr std::array<TControlDesc<THistForm>, RowControls + 2> ControlDescs = []
     const int n = i + 1, top = THistLayout::RowTop(i);
     const TRowText &text = RowTexts[i];
     controls[i] = {.Name = text.Expression, .Kind = kEdit, .Left = 44, .Top = top, .Width = 240, .Height = 24,
-                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = EditFont, .OnKeyDown = &THistForm::eSikiHistKeyDown,
+                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = FormFonts::Edit, .OnKeyDown = &THistForm::eSikiHistKeyDown,
                    .OnKeyPress = &THistForm::eSikiHistKeyPress, .AccessibleName = text.ExpressionSpoken};
     controls[THistForm::RowCount + i] = {
         .Name = text.Answer, .Kind = kEdit, .Left = 292, .Top = top, .Width = 137, .Height = 24,
-        .TabOrder = THistForm::RowCount + i, .TabStop = false, .ReadOnly = true, .Font = EditFont,
+        .TabOrder = THistForm::RowCount + i, .TabStop = false, .ReadOnly = true, .Font = FormFonts::Edit,
         .AccessibleName = text.AnswerSpoken};
     controls[2 * THistForm::RowCount + i] = {
         .Name = text.Label, .Kind = kLabel, .Left = 8, .Top = top + 4, .Width = 33, .Height = 13,
         .Caption = text.Caption, .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false,
-        .Font = LabelFont, .FocusControl = text.Expression};
+        .Font = FormFonts::Label, .FocusControl = text.Expression};
   }
   controls[RowControls] = {.Name = "bReCalc", .Kind = kButton, .Left = 56, .Top = 20, .Width = 75, .Height = 25,
                             .Caption = "再計算", .TabOrder = 2 * THistForm::RowCount, .Field = &THistForm::bReCalc,
                             .OnClick = &THistForm::bReCalcClick};
   controls[RowControls + 1] = {.Name = "ckHexStat", .Kind = kCheckBox, .Left = 160, .Top = 24, .Width = 89,
                                 .Height = 17, .Caption = "１６進表示", .TabOrder = 2 * THistForm::RowCount + 1, .Checked = false,
-                                .Font = CheckFont, .Field = &THistForm::ckHexStat,
+                                .Font = FormFonts::Check, .Field = &THistForm::ckHexStat,
                                 .OnClick = &THistForm::ckHexStatClick};
   return controls;
 }();
@@ -118,7 +114,7 @@ const TFormDesc<THistForm> FormDesc{
     .Top = 167,
     .ClientWidth = 450,
     .ClientHeight = THistLayout::ClientHeight(),
-    .Font = FormFont,
+    .Font = FormFonts::Form,
     .MenuName = "MainMenu1",
     .Menu = &THistForm::MainMenu1,
     .Controls = ControlDescs,

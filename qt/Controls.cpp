@@ -142,33 +142,6 @@ TKeyChar KeyCharOf(int key, const QString &text) {
   return static_cast<TKeyChar>(codes.front());
 }
 
-// --- TComponent ------------------------------------------------------------------
-
-TComponent::TComponent(TComponent *Owner) : owner_(Owner) {
-  if (owner_ != nullptr) owner_->components_.push_back(this);
-}
-
-TComponent::~TComponent() {
-  DestroyComponents();
-  if (owner_ != nullptr) {
-    auto &list = owner_->components_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  }
-}
-
-void TComponent::DestroyComponents() {
-  while (!components_.empty()) {
-    TComponent *last = components_.back();
-    delete last;  // removes itself from the list
-  }
-}
-
-TComponent *TComponent::FindComponent(const std::string &name) const {
-  for (TComponent *c : components_)
-    if (c->name_ == name) return c;
-  return nullptr;
-}
-
 // --- TControl ---------------------------------------------------------------------
 
 void TControl::Impl::Realize(QWidget *client, const QFont &formFont) {
