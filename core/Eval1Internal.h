@@ -9,8 +9,8 @@
 
 namespace Eval1 {
 
-// Reads a stored row result: 1 for an index outside 0 to 9, else copies the
-// slot and returns 0.
+// Reads a stored row result: copies the slot of the zero-based row index
+// and returns 0, or returns 1 when there is no such slot (SetStoredResultReader).
 using StoredResultReader = int (*)(double &value, int index);
 
 // What an evaluation reads besides its text: the angle mode (0 degrees,
@@ -23,7 +23,7 @@ struct EvalContext {
 
 // The default context, with which EvalExpression evaluates: RadianMode and
 // the callbacks that SetStoredResultReader and SetMathErrorReporter
-// installed (ten slots of 0 when none was).
+// installed (ten slots of 0 when no reader was).
 EvalContext DefaultContext();
 void SetDefaultContext(const EvalContext &context);
 
