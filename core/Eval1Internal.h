@@ -1,6 +1,7 @@
-// The evaluator's inner routines that its own tests call: lexical scanning,
-// number conversion, operator matching, the operators and the pi remainder,
-// and the default context that the functions of Eval1.h work on.
+// The evaluator's inner routines that its own tests call: number tokens and
+// their conversion, the operators and the pi remainder, and the default
+// context that the functions of Eval1.h work on. (Blanks and operator
+// matching are in EvalState.h.)
 #pragma once
 
 #include <cstdint>
@@ -39,10 +40,10 @@ constexpr std::uint16_t OpDivide = 0x0902;
 constexpr std::uint16_t OpPower = 0x0801;
 constexpr std::uint16_t OpFactorial = 0x0701;
 
-void SkipSpaces(const char *text, int &cursor);
+// Number tokens (Scan.cpp); SkipSpaces and MatchOperator, which the grammar
+// inlines, are in EvalState.h.
 void ScanNumber(char *token, const char *text, int &cursor);
 int ConvertNumber(double &value, const char *token);
-int MatchOperator(std::uint16_t &code, const char *text, int &cursor);
 double ApplyOperator(std::uint16_t code, double left, double right, MathErrorReporter report);
 double PiRemainder(double v);
 bool IsPiMultiple(double v);  // PiRemainder(v) == 0

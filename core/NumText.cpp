@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/DecimalForm.h"
+#include "core/Digits.h"
 #include "core/Exceptions.h"
 
 char DecimalSeparator = '.';
@@ -166,8 +167,6 @@ enum class ReadResult { Number, NotNumber, Overflow };
 // smaller, so the sum of the two keeps its sign.
 constexpr long long ExponentLimit = 100'000'000'000'000'000;  // 10^17
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Significant digits that the copy of a number keeps. The nearest double of
 // a decimal is settled by its first 768 significant digits and whether any
 // non-zero digit follows them, so kept digits and one non-zero digit in
@@ -197,13 +196,6 @@ char *PutPlainDigits(char *out, std::string_view mantissa, char separator, long 
   }
   *out++ = 'E';
   return std::to_chars(out, out + 4, scale).ptr;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 ReadResult ReadFloat(std::string_view text, char separator, double &value) noexcept {
