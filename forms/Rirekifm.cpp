@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Eval1.h"
-#include "forms/Chbox.h"
-#include "core/ResultFormat.h"
-#include "core/RowText.h"
 #include "components/Application.h"
 #include "components/Clipboard.h"
+#include "core/Eval1.h"
+#include "core/NumText.h"
+#include "core/ResultFormat.h"
+#include "core/RowText.h"
+#include "forms/Chbox.h"
 
 THistForm *HistForm = nullptr;
 
@@ -68,9 +69,15 @@ int THistForm::GetStoredResult(double &value, int index) {
   return 0;
 }
 
-void THistForm::FormatDecimal(std::string &text, double &value) { ::FormatDecimal(text, value); }
+// The answer texts use the locale's decimal separator, read here for each
+// text: the formatting itself reads no setting.
+void THistForm::FormatDecimal(std::string &text, double &value) {
+  ::FormatDecimal(text, value, DecimalSeparator);
+}
 
-void THistForm::FormatHex(std::string &text, double &value) { ::FormatHex(text, value); }
+void THistForm::FormatHex(std::string &text, double &value) {
+  ::FormatHex(text, value, DecimalSeparator);
+}
 
 // The row's text goes to the evaluator as its UTF-8 bytes, full-width forms
 // read as ASCII (FoldFullWidth): expressions are ASCII, and any other
