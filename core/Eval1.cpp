@@ -6,6 +6,8 @@
 // evaluation (EvalState.h).
 #include "core/Eval1.h"
 
+#include <iterator>
+
 #include "core/Eval1Internal.h"
 #include "core/EvalState.h"
 
@@ -14,10 +16,14 @@ int RadianMode = 0;
 namespace Eval1 {
 namespace {
 
-// Ten slots of 0, until the history window installs its reader.
+// What "@m" reads until the history window installs its reader: ten slots
+// of 0, and no other slot. The window's reader has a slot for each of its
+// rows; the evaluator itself knows no slot range.
+constexpr double NoStoredResults[10] = {};
+
 int ReadNoStoredResult(double &value, int index) {
-  if (index < 0 || index > 9) return 1;
-  value = 0.0;
+  if (index < 0 || index >= static_cast<int>(std::size(NoStoredResults))) return 1;
+  value = NoStoredResults[index];
   return 0;
 }
 

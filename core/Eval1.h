@@ -13,9 +13,11 @@ int EvalExpression(double &value, const char *text);
 extern int RadianMode;
 void SetRadianMode(int mode);
 
-// The seam through which "@m" reaches the stored row results. The reader
-// returns 1 for an index outside 0 to 9, else copies the slot and returns 0.
-// With no reader set (or nullptr), ten slots of 0 serve.
+// The seam through which "@m" reaches the stored row results. Given the
+// zero-based row index, the reader copies that row's slot and returns 0, or
+// returns 1 when there is no such slot: the reader decides which slots
+// exist, and "@m" of a row without one fails. With no reader set (or
+// nullptr), ten slots of 0 serve.
 void SetStoredResultReader(int (*reader)(double &value, int index));
 
 // Receives each shown report of the mathematics functions, for example

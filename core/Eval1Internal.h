@@ -1,6 +1,7 @@
-// The evaluator's inner routines that its own tests call: lexical scanning,
-// number conversion, operator matching, the operators and the pi remainder,
-// and the default context that the functions of Eval1.h work on.
+// The evaluator's inner routines that its own tests call: number tokens and
+// their conversion, the operators and the pi remainder, and the default
+// context that the functions of Eval1.h work on. (Blanks and operator
+// matching are in EvalState.h.)
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 
 namespace Eval1 {
 
-// Reads a stored row result: 1 for an index outside 0 to 9, else copies the
-// slot and returns 0.
+// Reads a stored row result: copies the slot of the zero-based row index
+// and returns 0, or returns 1 when there is no such slot (SetStoredResultReader).
 using StoredResultReader = int (*)(double &value, int index);
 
 // What an evaluation reads besides its text: the angle mode (0 degrees,
@@ -23,7 +24,7 @@ struct EvalContext {
 
 // The default context, with which EvalExpression evaluates: RadianMode and
 // the callbacks that SetStoredResultReader and SetMathErrorReporter
-// installed (ten slots of 0 when none was).
+// installed (ten slots of 0 when no reader was).
 EvalContext DefaultContext();
 void SetDefaultContext(const EvalContext &context);
 
@@ -39,10 +40,10 @@ constexpr std::uint16_t OpDivide = 0x0902;
 constexpr std::uint16_t OpPower = 0x0801;
 constexpr std::uint16_t OpFactorial = 0x0701;
 
-void SkipSpaces(const char *text, int &cursor);
+// Number tokens (Scan.cpp); SkipSpaces and MatchOperator, which the grammar
+// inlines, are in EvalState.h.
 void ScanNumber(char *token, const char *text, int &cursor);
 int ConvertNumber(double &value, const char *token);
-int MatchOperator(std::uint16_t &code, const char *text, int &cursor);
 double ApplyOperator(std::uint16_t code, double left, double right, MathErrorReporter report);
 double PiRemainder(double v);
 bool IsPiMultiple(double v);  // PiRemainder(v) == 0

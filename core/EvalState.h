@@ -1,13 +1,14 @@
-// What the evaluator's files share and nothing outside them sees: the
-// scanners' look-up types, the blanks and operators that the grammar reads,
-// the state of one evaluation, and the routines that one file calls in
-// another.
+// What the evaluator's files share and no code outside them sees (their
+// tests do): the scanners' look-up types, the blanks and operators that the
+// grammar reads, the state of one evaluation, and the routines that one file
+// calls in another.
 #pragma once
 
 #include <climits>
 #include <cstdint>
 
 #include "core/Arithmetic.h"
+#include "core/Digits.h"
 #include "core/Eval1Internal.h"
 
 namespace Eval1 {
@@ -20,8 +21,6 @@ struct CharacterTable {
   constexpr signed char operator[](char c) const { return at[static_cast<unsigned char>(c)]; }
 };
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The length of entry when s begins with all its characters, else 0 (the
 // NUL of s matches nothing, since no entry holds one).
 inline int MatchLength(const char *s, const char *entry) {
@@ -33,8 +32,7 @@ inline int MatchLength(const char *s, const char *entry) {
 
 // ---------------------------------------------------------------------------
 // Blanks and operators, which the grammar reads between all its operands:
-// here, so that they are inlined into it (SkipSpaces and MatchOperator of
-// Scan.cpp are the same for the tests)
+// here, so that they are inlined into it
 // ---------------------------------------------------------------------------
 
 // The cursor never passes this, so that it cannot overflow on a text of
@@ -43,7 +41,7 @@ inline int MatchLength(const char *s, const char *entry) {
 constexpr int CursorLimit = INT_MAX - (1 << 24);
 
 // blanks := { ' ' }  (a tab is not a blank)
-inline void SkipBlanks(const char *text, int &cursor) {
+inline void SkipSpaces(const char *text, int &cursor) {
   int at = cursor;
   while (text[at] == ' ' && at < CursorLimit) ++at;
   cursor = at;
@@ -80,8 +78,8 @@ inline constexpr CharacterTable PostfixStarts = [] {
 }();
 
 // operator := an entry of OperatorTable, after blanks
-inline int MatchOperatorAt(std::uint16_t &code, const char *text, int &cursor) {
-  SkipBlanks(text, cursor);
+inline int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
   const char *at = text + cursor;
   const int first = OperatorStarts[*at];
   if (first == 0) return 0;
@@ -99,8 +97,8 @@ inline int MatchOperatorAt(std::uint16_t &code, const char *text, int &cursor) {
 // moves past the blanks only when there is one
 inline int MatchPostfix(std::uint16_t &code, const char *text, int &cursor) {
   int after = cursor;
-  SkipBlanks(text, after);
-  if (!PostfixStarts[text[after]] || !MatchOperatorAt(code, text, after) ||
+  SkipSpaces(text, after);
+  if (!PostfixStarts[text[after]] || !MatchOperator(code, text, after) ||
       (code >> 8) > (OpFactorial >> 8))
     return 0;
   cursor = after;

@@ -33,10 +33,10 @@ int EvalOperands(double &value, EvalState &s) {
       accumulator = operand == 0.0 ? 0.0 : operand;
     else
       accumulator = ApplyOperator(code, accumulator, operand, s.context.reportMathError);
-    if (!MatchOperatorAt(code, s.text, s.cursor)) break;  // any operator, "!" too
+    if (!MatchOperator(code, s.text, s.cursor)) break;  // any operator, "!" too
   }
   value = accumulator;
-  SkipBlanks(s.text, s.cursor);
+  SkipSpaces(s.text, s.cursor);
   return 0;
 }
 
@@ -48,7 +48,7 @@ int EvalBinary(double &value, int level, EvalState &s) {
   if (EvalPrimary(left, s)) return 1;
   const int mark = s.cursor;
   std::uint16_t code = 0;
-  if (!MatchOperatorAt(code, s.text, s.cursor)) {
+  if (!MatchOperator(code, s.text, s.cursor)) {
     value = left;
     return 0;
   }
@@ -95,14 +95,14 @@ double ApplyOperator(std::uint16_t code, double left, double right, MathErrorRep
 // primary := "(" group ")" | number [ "!" ] | named
 // A sign reads as a 0 in front of it: 2*-3 is 2*0-3, giving -3.
 int EvalPrimary(double &value, EvalState &s) {
-  SkipBlanks(s.text, s.cursor);
+  SkipSpaces(s.text, s.cursor);
   const char c = s.text[s.cursor];
   if (c == '(') {
     const NestingLevel nesting(s);
     if (s.nesting > MaxNesting) return 1;
     ++s.cursor;
     if (EvalGroup(value, s)) return 1;
-    SkipBlanks(s.text, s.cursor);
+    SkipSpaces(s.text, s.cursor);
     if (s.text[s.cursor] != ')') return 1;
     ++s.cursor;
     return 0;
@@ -113,7 +113,7 @@ int EvalPrimary(double &value, EvalState &s) {
 
 // argument := "(" group ")"
 int EvalArgument(double &value, EvalState &s) {
-  SkipBlanks(s.text, s.cursor);
+  SkipSpaces(s.text, s.cursor);
   if (s.text[s.cursor] != '(') return 1;
   return EvalPrimary(value, s);
 }

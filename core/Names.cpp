@@ -1,6 +1,7 @@
 // The evaluator's named values and functions: the constants "@pi" and "@e",
-// the memory recall "@m" and the eight functions, in the angle mode. Each
-// routine has the shape of EvalPrimary and is reached through EvalNamed.
+// the memory recall "@m" and the eight functions, in the angle mode: rows of
+// one name table, reached through EvalNamed. Each routine has the shape of
+// EvalPrimary.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -35,7 +36,11 @@ bool WithoutRemainder(double v) {
 }
 
 // x is an odd multiple of pi/2: 2x is a multiple of pi, x itself is not.
-bool IsOddRightAngle(double x, double twice) { return IsPiMultiple(twice) && !IsPiMultiple(x); }
+// Forming 2x raises the overflow fault beyond half the largest double.
+bool IsOddRightAngle(double x) {
+  const double twice = Multiply(2.0, x);
+  return IsPiMultiple(twice) && !IsPiMultiple(x);
+}
 
 // memory := "@m" primary
 int EvalMemory(double &value, EvalState &s) {
@@ -45,91 +50,125 @@ int EvalMemory(double &value, EvalState &s) {
   if (EvalPrimary(operand, s)) return 1;
   const auto row = static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncateToInt64(operand)));
   const int index = static_cast<int>(static_cast<std::uint32_t>(row) - 1u);  // wraps, no overflow
+  // The reader knows which rows have a slot; "no such slot" fails the row.
   return s.context.readStoredResult(value, index) == 0 ? 0 : 1;
 }
 
-// sin := "sin" argument; exactly 0 at multiples of pi: sin(180) is 0
-int EvalSin(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  x = ToRadians(s, x);
-  value = IsPiMultiple(x) ? 0.0 : MathSin(x, s.context.reportMathError);
-  return 0;
-}
+// What a name stands for, and so what follows it.
+enum class Kind : unsigned char {
+  Constant,  // nothing: the row's constant
+  Memory,    // one operand: EvalMemory
+  Function,  // a parenthesised argument: EvalFunction
+};
 
-// cos := "cos" argument; exactly 0 at odd multiples of pi/2: cos(90) is 0
-int EvalCos(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  x = ToRadians(s, x);
-  const double twice = Multiply(2.0, x);
-  value = IsOddRightAngle(x, twice) ? 0.0 : MathCos(x, s.context.reportMathError);
-  return 0;
-}
+// Where a function meets the angle mode. In degree mode the argument (In:
+// sin, cos, tan) is converted to radians, or the result (Out: asin, acos,
+// atan) to degrees; in radian mode neither. The logarithms take no angle.
+enum class Angle : unsigned char { None, In, Out };
 
-// tan := "tan" argument; fails at the poles: tan(90)
-int EvalTan(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  x = ToRadians(s, x);
-  const double twice = Multiply(2.0, x);
-  if (IsOddRightAngle(x, twice)) return 1;
-  value = MathTan(x, s.context.reportMathError);
-  return 0;
-}
+// Where a function gives another value than the library's, tested on the
+// argument in radians.
+enum class Exact : unsigned char {
+  None,
+  PiZeros,          // exactly 0 at multiples of pi: sin(180) is 0
+  RightAngleZeros,  // exactly 0 at odd multiples of pi/2: cos(90) is 0
+  RightAnglePoles,  // the row fails at odd multiples of pi/2: tan(90)
+};
 
-// asin := "asin" argument
-int EvalAsin(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  value = FromRadians(s, MathAsin(x, s.context.reportMathError));
-  return 0;
-}
+using MathFunction = double (*)(double x, MathErrorReporter report);
 
-// acos := "acos" argument
-int EvalAcos(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  value = FromRadians(s, MathAcos(x, s.context.reportMathError));
-  return 0;
-}
-
-// atan := "atan" argument
-int EvalAtan(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  value = FromRadians(s, MathAtan(x));
-  return 0;
-}
-
-// log := "log" argument (base 10)
-int EvalLog(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  value = MathLog10(x, s.context.reportMathError);
-  return 0;
-}
-
-// ln := "ln" argument
-int EvalLn(double &value, EvalState &s) {
-  double x;
-  if (EvalArgument(x, s)) return 1;
-  value = MathLog(x, s.context.reportMathError);
-  return 0;
-}
+// atan meets no condition that it reports.
+double AtanOf(double x, MathErrorReporter) { return MathAtan(x); }
 
 struct NameEntry {
-  const char *name;                          // compared over its own length, ASCII case folded
-  int (*eval)(double &value, EvalState &s);  // null: a constant
-  double constant;
+  const char *name;  // compared over its own length, ASCII case folded
+  Kind kind;
+  double constant = 0.0;            // Constant
+  Angle angle = Angle::None;        // Function
+  Exact exact = Exact::None;        // Function
+  MathFunction function = nullptr;  // Function
 };
 
+// The names in the order they are tried, closed by a null name. The
+// function rows are the operations EvalSin ... EvalLn, which EvalFunction
+// evaluates.
+// clang-format off
 static constexpr NameEntry NameTable[] = {
-    {"@pi", nullptr, Pi},    {"@e", nullptr, E},      {"@m", EvalMemory, 0.0},
-    {"sin", EvalSin, 0.0},   {"cos", EvalCos, 0.0},   {"tan", EvalTan, 0.0},
-    {"asin", EvalAsin, 0.0}, {"acos", EvalAcos, 0.0}, {"atan", EvalAtan, 0.0},
-    {"log", EvalLog, 0.0},   {"ln", EvalLn, 0.0},     {nullptr, nullptr, 0.0},
+//   name    kind            constant angle       exact                   function
+    {"@pi",  Kind::Constant, Pi},
+    {"@e",   Kind::Constant, E},
+    {"@m",   Kind::Memory},                                                           // EvalMemory
+    {"sin",  Kind::Function, 0.0,     Angle::In,   Exact::PiZeros,         MathSin},    // EvalSin
+    {"cos",  Kind::Function, 0.0,     Angle::In,   Exact::RightAngleZeros, MathCos},    // EvalCos
+    {"tan",  Kind::Function, 0.0,     Angle::In,   Exact::RightAnglePoles, MathTan},    // EvalTan
+    {"asin", Kind::Function, 0.0,     Angle::Out,  Exact::None,            MathAsin},   // EvalAsin
+    {"acos", Kind::Function, 0.0,     Angle::Out,  Exact::None,            MathAcos},   // EvalAcos
+    {"atan", Kind::Function, 0.0,     Angle::Out,  Exact::None,            AtanOf},     // EvalAtan
+    {"log",  Kind::Function, 0.0,     Angle::None, Exact::None,            MathLog10},  // EvalLog
+    {"ln",   Kind::Function, 0.0,     Angle::None, Exact::None,            MathLog},    // EvalLn
+    {nullptr, Kind::Constant},
 };
+// clang-format on
+
+constexpr bool BeginsWith(const char *s, const char *prefix) {
+  for (; *prefix != '\0'; ++s, ++prefix)
+    if (*s != *prefix) return false;
+  return true;
+}
+
+// A name is compared over its own length, so a name that begins with an
+// earlier one would never match: "log2" after "log" reads log2(8) as "log"
+// followed by the digit 2.
+constexpr bool NoNameBeginsWithAnEarlierOne() {
+  for (int i = 0; NameTable[i].name != nullptr; ++i)
+    for (int j = i + 1; NameTable[j].name != nullptr; ++j)
+      if (BeginsWith(NameTable[j].name, NameTable[i].name)) return false;
+  return true;
+}
+static_assert(NoNameBeginsWithAnEarlierOne(),
+              "a name begins with an earlier one: it never matches");
+
+// The text is folded to lower case before it is compared, so an upper-case
+// letter in a name would never match; a function row needs its function.
+constexpr bool EveryNameCanMatch() {
+  for (const NameEntry *entry = NameTable; entry->name != nullptr; ++entry) {
+    if (entry->name[0] == '\0') return false;
+    for (const char *c = entry->name; *c != '\0'; ++c)
+      if (*c >= 'A' && *c <= 'Z') return false;
+    if (entry->kind == Kind::Function && entry->function == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryNameCanMatch(),
+              "a name is empty, holds an upper-case letter or lacks its function");
+
+// function := name argument  (any function row: EvalSin ... EvalLn)
+int EvalFunction(double &value, EvalState &s, const NameEntry &f) {
+  double x;
+  if (EvalArgument(x, s)) return 1;
+  if (f.angle == Angle::In) x = ToRadians(s, x);
+  switch (f.exact) {
+    case Exact::None: break;
+    case Exact::PiZeros:
+      if (IsPiMultiple(x)) {
+        value = 0.0;
+        return 0;
+      }
+      break;
+    case Exact::RightAngleZeros:
+      if (IsOddRightAngle(x)) {
+        value = 0.0;
+        return 0;
+      }
+      break;
+    case Exact::RightAnglePoles:
+      if (IsOddRightAngle(x)) return 1;  // nothing stored
+      break;
+  }
+  const double result = f.function(x, s.context.reportMathError);
+  value = f.angle == Angle::Out ? FromRadians(s, result) : result;
+  return 0;
+}
 
 constexpr char FoldCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -187,11 +226,11 @@ int EvalNamed(double &value, EvalState &s) {
     const int length = MatchName(s.text + s.cursor, entry->name);
     if (length == 0) continue;
     s.cursor += length;
-    if (entry->eval == nullptr) {
-      value = entry->constant;
-      return 0;
+    switch (entry->kind) {
+      case Kind::Constant: value = entry->constant; return 0;
+      case Kind::Memory: return EvalMemory(value, s);
+      case Kind::Function: return EvalFunction(value, s, *entry);
     }
-    return entry->eval(value, s);
   }
   value = 0.0;
   return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/DecimalForm.h"
+#include "core/Digits.h"
 #include "core/Exceptions.h"
 
 char DecimalSeparator = '.';
@@ -166,8 +167,6 @@ enum class ReadResult { Number, NotNumber, Overflow };
 // smaller, so the sum of the two keeps its sign.
 constexpr long long ExponentLimit = 100'000'000'000'000'000;  // 10^17
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Significant digits that the copy of a number keeps. The nearest double of
 // a decimal is settled by its first 768 significant digits and whether any
 // non-zero digit follows them, so kept digits and one non-zero digit in
@@ -197,13 +196,6 @@ char *PutPlainDigits(char *out, std::string_view mantissa, char separator, long 
   }
   *out++ = 'E';
   return std::to_chars(out, out + 4, scale).ptr;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 ReadResult ReadFloat(std::string_view text, char separator, double &value) noexcept {
@@ -292,7 +284,8 @@ ReadResult ReadFloat(std::string_view text, char separator, double &value) noexc
 
 // ---------------------------------------------------------------------------
 
-std::size_t FloatToText(char *out, double value, FloatFormat format, int precision, int digits) {
+std::size_t FloatToText(char *out, double value, FloatFormat format, int precision, int digits,
+                        char separator) {
   if (std::isnan(value)) {
     std::memcpy(out, "NAN", 3);
     return 3;
@@ -306,7 +299,6 @@ std::size_t FloatToText(char *out, double value, FloatFormat format, int precisi
     return 4;
   }
   precision = std::clamp(precision, 2, decimal::MaxDigits);
-  const char separator = DecimalSeparator;
   const decimal::Form exact = decimal::Exact(value);
   if (format == FloatFormat::General) {
     const decimal::Form form = decimal::Round(exact, precision, -1);
@@ -317,15 +309,14 @@ std::size_t FloatToText(char *out, double value, FloatFormat format, int precisi
   return static_cast<std::size_t>(decimal::PutFixed(out, form, precision, digits, separator) - out);
 }
 
-std::string FloatToStrF(double value, FloatFormat format, int precision, int digits) {
+std::string FloatToStrF(double value, FloatFormat format, int precision, int digits,
+                        char separator) {
   char buffer[FloatTextMax];
-  return std::string(buffer, FloatToText(buffer, value, format, precision, digits));
+  return std::string(buffer, FloatToText(buffer, value, format, precision, digits, separator));
 }
 
-std::string FloatToStr(double value) { return FloatToStrF(value, FloatFormat::General, 15, 0); }
-
-bool TryStrToFloat(std::string_view text, double &value) noexcept {
-  return TryStrToFloat(text, DecimalSeparator, value);
+std::string FloatToStr(double value, char separator) {
+  return FloatToStrF(value, FloatFormat::General, 15, 0, separator);
 }
 
 bool TryStrToFloat(std::string_view text, char separator, double &value) noexcept {
@@ -335,9 +326,9 @@ bool TryStrToFloat(std::string_view text, char separator, double &value) noexcep
   return true;
 }
 
-double StrToFloat(std::string_view text) {
+double StrToFloat(std::string_view text, char separator) {
   double value = 0;
-  switch (ReadFloat(text, DecimalSeparator, value)) {
+  switch (ReadFloat(text, separator, value)) {
     case ReadResult::Number: return value;
     case ReadResult::Overflow: throw EOverflow();
     case ReadResult::NotNumber: break;

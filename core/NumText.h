@@ -1,9 +1,11 @@
 // Number and text conversions of the platform layer.
 //
-// Every decimal text written here uses DecimalSeparator and no thousands
-// separator; StrToFloat accepts DecimalSeparator (and only it) between the
-// integer and fractional digits. Expressions are not read through this file:
-// the evaluator always reads ".".
+// Every decimal text is written with the separator that the caller passes
+// and no thousands separator, and read with the separator passed (and only
+// it) between the integer and fractional digits. Nothing here reads a
+// setting: the windows pass the locale's separator (DecimalSeparator),
+// other code "." or what it needs. Expressions are not read through this
+// file: the evaluator always reads ".".
 //
 // All texts are 8-bit strings (plain ASCII for the numbers themselves); the
 // error messages are UTF-8.
@@ -14,8 +16,9 @@
 #include <string>
 #include <string_view>
 
-// The decimal separator of every number text. "." by default; start-up sets
-// it to the first character of the user's locale decimal symbol.
+// The decimal separator of the user's locale: the first character of its
+// decimal symbol, set at start-up ("." until then). Only the windows read
+// it, and pass it to the conversions below.
 extern char DecimalSeparator;
 
 enum class FloatFormat {
@@ -32,21 +35,25 @@ enum class FloatFormat {
 inline constexpr std::size_t FloatTextMax = 40;
 
 // Writes the text of `value` into `out` (at least FloatTextMax bytes, no
-// terminating zero) and returns its length. `precision` is limited to 2..18
+// terminating zero), with `separator` between the integer and the fractional
+// digits, and returns its length. `precision` is limited to 2..18
 // significant digits, `digits` (decimals of the fixed format) to 0..18; the
 // general format ignores `digits`. +inf, -inf and NaN give "INF", "-INF" and
 // "NAN". Decimal rounding: the value's exact binary value is first rounded to
 // 18 significant digits (ties to even), that is then rounded half up.
-std::size_t FloatToText(char *out, double value, FloatFormat format, int precision, int digits);
+std::size_t FloatToText(char *out, double value, FloatFormat format, int precision, int digits,
+                        char separator);
 
 // The same as a string.
-std::string FloatToStrF(double value, FloatFormat format, int precision, int digits);
+std::string FloatToStrF(double value, FloatFormat format, int precision, int digits,
+                        char separator);
 
-// General text with 15 significant digits: FloatToStrF(value, General, 15, 0).
-std::string FloatToStr(double value);
+// General text with 15 significant digits:
+// FloatToStrF(value, General, 15, 0, separator).
+std::string FloatToStr(double value, char separator);
 
 // Reads a decimal number: optional leading and trailing blanks, an optional
-// "+" or "-", digits with at most one DecimalSeparator (at least one digit),
+// "+" or "-", digits with at most one `separator` (at least one digit),
 // and an optional exponent "E" or "e" with optional sign and digits. Gives the
 // nearest double (a value too small becomes a signed zero). Texts such as
 // "INF", "NAN", "" or "1E" are not numbers.
@@ -57,10 +64,8 @@ std::string FloatToStr(double value);
 // EConvertError "'<text>' は浮動小数点数ではありません" for a text that is
 // not a number, and EOverflow, the fault of storing it, for a number beyond
 // the largest double.
-bool TryStrToFloat(std::string_view text, double &value) noexcept;
-double StrToFloat(std::string_view text);
-// TryStrToFloat with `separator` in place of DecimalSeparator.
 bool TryStrToFloat(std::string_view text, char separator, double &value) noexcept;
+double StrToFloat(std::string_view text, char separator);
 
 // Upper-case hexadecimal digits of the 32-bit (or 64-bit) two's complement
 // pattern of `value`, with leading zeros to at least `digits` digits:

@@ -15,10 +15,13 @@ namespace {
 constexpr int Precision = 15;
 
 // "INF", "-INF" and "NAN" are not numbers: the read-back raises the
-// conversion error for them, the caller's value untouched.
+// conversion error for them, the caller's value untouched. (They hold no
+// separator, so any serves.)
 [[noreturn]] void RejectNonFinite(double value) {
   char text[FloatTextMax];
-  StrToFloat(std::string_view(text, FloatToText(text, value, FloatFormat::Fixed, Precision, 15)));
+  StrToFloat(
+      std::string_view(text, FloatToText(text, value, FloatFormat::Fixed, Precision, 15, '.')),
+      '.');
   throw EConvertError("unreachable");  // StrToFloat has thrown
 }
 
@@ -35,9 +38,8 @@ double ReadBack(const char *text, char *end, char separator, double original) {
 
 }  // namespace
 
-void FormatDecimal(std::string &text, double &value) {
+void FormatDecimal(std::string &text, double &value, char separator) {
   if (!std::isfinite(value)) RejectNonFinite(value);
-  const char separator = DecimalSeparator;
   const decimal::Form exact = decimal::Exact(value);
 
   // 15 digits and 15 decimals: "0.300000000000000", "-14.000000000000000",
@@ -66,9 +68,8 @@ void FormatDecimal(std::string &text, double &value) {
   value = stored;
 }
 
-void FormatHex(std::string &text, double &value) {
+void FormatHex(std::string &text, double &value, char separator) {
   if (!std::isfinite(value)) RejectNonFinite(value);
-  const char separator = DecimalSeparator;
   const decimal::Form form = decimal::Round(decimal::Exact(value), Precision, 15);
   char buffer[FloatTextMax];
   char *end = decimal::PutFixed(buffer, form, Precision, 15, separator);

@@ -1,14 +1,14 @@
-// The evaluator's lexical layer: number tokens and their conversion, and the
-// routines of the tests for blanks and operators (whose bodies, in
-// EvalState.h, the grammar inlines). Each routine takes its out-parameter
-// first, then the text and the cursor, which it advances past what it
-// consumes.
+// The evaluator's lexical layer: number tokens and their conversion (the
+// blanks and operators are in EvalState.h, where the grammar inlines them).
+// Each routine takes its out-parameter first, then the text and the cursor,
+// which it advances past what it consumes.
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 
 #include "core/Arithmetic.h"
+#include "core/Digits.h"
 #include "core/Eval1Internal.h"
 #include "core/EvalState.h"
 
@@ -46,33 +46,6 @@ bool EndsToken(const char *s) {
   for (const char *const *entry = DelimiterTable; *entry != nullptr; ++entry)
     if (MatchLength(s, *entry) != 0) return true;
   return false;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// ---------------------------------------------------------------------------
-// Lexical scanning
-// ---------------------------------------------------------------------------
-
-// token := { character that begins no delimiter }, cut after 299 characters
-// (the body of ScanNumber, inlined into ReadNumber)
-[[gnu::always_inline]] inline void ScanToken(char *token, const char *text, int &cursor) {
-  SkipBlanks(text, cursor);
-  int at = cursor, length = 0;  // locals: the token's chars may alias cursor
-  while (!EndsToken(text + at)) {
-    token[length++] = text[at++];
-    if (length == TokenSize) {  // the 300th character is taken and lost
-      --length;
-      break;
-    }
-  }
-  token[length] = '\0';
-  cursor = at;
 }
 
 // ---------------------------------------------------------------------------
@@ -236,9 +209,29 @@ static constexpr auto PowersOfTen = [] {
   return r.ptr == shape.end ? 0 : 1;
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Number tokens: ScanNumber cuts one out, ConvertNumber reads it
+// ---------------------------------------------------------------------------
+
+// token := { character that begins no delimiter }, cut after 299 characters
+void ScanNumber(char *token, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  int at = cursor, length = 0;  // locals: the token's chars may alias cursor
+  while (!EndsToken(text + at)) {
+    token[length++] = text[at++];
+    if (length == TokenSize) {  // the 300th character is taken and lost
+      --length;
+      break;
+    }
+  }
+  token[length] = '\0';
+  cursor = at;
+}
+
 // number := hex | decimal; 0 when the whole token is one number
-// (the body of ConvertNumber, inlined into ReadNumber)
-[[gnu::always_inline]] inline int ConvertToken(double &value, const char *token) {
+int ConvertNumber(double &value, const char *token) {
   if (token[0] == '0' && token[1] == 'x') {
     value = ConvertHex(token + 2);
     return 0;
@@ -269,25 +262,14 @@ static constexpr auto PowersOfTen = [] {
   return ConvertDecimal(value, token);
 }
 
-}  // namespace
-
-void SkipSpaces(const char *text, int &cursor) { SkipBlanks(text, cursor); }
-
-void ScanNumber(char *token, const char *text, int &cursor) { ScanToken(token, text, cursor); }
-
-int ConvertNumber(double &value, const char *token) { return ConvertToken(value, token); }
-
-int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
-  return MatchOperatorAt(code, text, cursor);
-}
-
-// number := token, converted whole (ScanNumber and ConvertNumber, inlined).
-// The token buffer lives in this frame, which recurses no further, and so
-// stays out of the frames of the recursion.
-[[gnu::noinline]] int ReadNumber(double &value, const char *text, int &cursor) {
+// number := token, converted whole. Both are inlined here, so that the
+// grammar pays one call per number; the token buffer lives in this frame,
+// which recurses no further, and so stays out of the frames of the
+// recursion.
+[[gnu::noinline, gnu::flatten]] int ReadNumber(double &value, const char *text, int &cursor) {
   char token[TokenSize];
-  ScanToken(token, text, cursor);
-  return ConvertToken(value, token);
+  ScanNumber(token, text, cursor);
+  return ConvertNumber(value, token);
 }
 
 }  // namespace Eval1

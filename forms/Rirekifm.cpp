@@ -7,6 +7,7 @@
 #include "components/Application.h"
 #include "components/Clipboard.h"
 #include "core/Eval1.h"
+#include "core/NumText.h"
 #include "core/ResultFormat.h"
 #include "core/RowText.h"
 #include "forms/Chbox.h"
@@ -68,9 +69,15 @@ int THistForm::GetStoredResult(double &value, int index) {
   return 0;
 }
 
-void THistForm::FormatDecimal(std::string &text, double &value) { ::FormatDecimal(text, value); }
+// The answer texts use the locale's decimal separator, read here for each
+// text: the formatting itself reads no setting.
+void THistForm::FormatDecimal(std::string &text, double &value) {
+  ::FormatDecimal(text, value, DecimalSeparator);
+}
 
-void THistForm::FormatHex(std::string &text, double &value) { ::FormatHex(text, value); }
+void THistForm::FormatHex(std::string &text, double &value) {
+  ::FormatHex(text, value, DecimalSeparator);
+}
 
 THistForm::TDisplayMode THistForm::DisplayMode() const {
   return ckHexStat->Checked() ? TDisplayMode::Hex : TDisplayMode::Decimal;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Eval1Internal.h"
+#include "core/EvalState.h"
 #include "core/Exceptions.h"
 
 using namespace Eval1;

@@ -129,9 +129,9 @@ void EvaluateRow(std::string &out, char mode, const std::string &text) {
   if (faulted || status != 0) {
     out += "-\t-";
   } else {
-    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v); });
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v, '.'); });
     out += '\t';
-    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v); });
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v, '.'); });
   }
   if (changed) out += "\tcaller's state changed";
 }
