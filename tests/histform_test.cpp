@@ -15,6 +15,7 @@
 #include "forms/Rirekifm.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
+#include "platform/NumText.h"
 #include "tests/windows_fixture.h"
 
 namespace {
@@ -452,6 +453,49 @@ TEST_F(HistFormTest, CtrlShiftCCopiesTheRowsAnswerAsShown) {
   }
   EXPECT_EQ(Expr(1)->Text(), "1/4");  // the key types nothing
   EXPECT_EQ(Expr(4)->Text(), "");
+}
+
+// Under a locale whose decimal separator is ",", answers show it, and an
+// answer typed or pasted back into a row (copied with Ctrl+Shift+C) reads
+// as the number it shows; "." still reads as the point.
+TEST_F(HistFormTest, CommaLocaleAnswersTypeAndPasteBackIn) {
+  struct Restore {
+    ~Restore() { DecimalSeparator = '.'; }
+  } restore;
+  DecimalSeparator = ',';
+  struct Case {
+    int row;
+    const char *typed;  // nullptr: paste the answer of row `from`
+    int from;
+    const char *answer;
+    double slot;
+  };
+  const Case cases[] = {
+      {1, "0.1+0.2", 0, "0,3", 0.3},
+      {2, "1,5*2", 0, "3", 3.0},
+      {3, "1,25+0.5", 0, "1,75", 1.75},
+      {4, nullptr, 1, "0,3", 0.3},
+      {5, "2^100", 0, "1,26765060022823E30", 1.26765060022823e30},
+      {6, nullptr, 5, "1,26765060022823E30", 1.26765060022823e30},
+      {7, "1/3", 0, "0,33333333333333", 0.33333333333333},
+      {8, nullptr, 7, "0,33333333333333", 0.33333333333333},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.row << " " << (c.typed != nullptr ? c.typed : "pasted"));
+    if (c.typed != nullptr) {
+      EnterRow(c.row, c.typed);
+    } else {
+      Expr(c.from)->SetFocus();
+      PressIn(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      Expr(c.row)->SetFocus();
+      PressIn(form, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(Expr(c.row)->Text(), Answer(c.from)->Text());
+      PressIn(form, Qt::Key_Return);
+    }
+    EXPECT_EQ(Answer(c.row)->Text(), c.answer);
+    EXPECT_EQ(Slot(c.row), c.slot);
+  }
 }
 
 TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {
