@@ -7,7 +7,8 @@
 // ideographic space U+3000 replaced by their ASCII counterparts, so that
 // what an input method types in full width reads as the same expression.
 // Every other byte stays as it is (and matches nothing the evaluator
-// knows). The row itself keeps what the user typed.
+// knows). The row itself keeps what the user typed. The conversion box's
+// decimal and hexadecimal fields read their texts through it too.
 //   "１＋２" -> "1+2"   "ｓｉｎ（９０）" -> "sin(90)"   "２　＊３" -> "2 *3"
 //   "ー１" -> "ー1" (U+30FC is no minus)
 std::string FoldFullWidth(const std::string &utf8);
