@@ -363,9 +363,10 @@ bool EditWidget::Fits(const QString &text, const QFont &font) const {
 }
 
 void EditWidget::FitText() {
+  const QString shown = isReadOnly() ? text() : QString();
+  if (toolTip() != shown) setToolTip(shown);
   QFont wanted = given_;
-  const QString shown = text();
-  if (isReadOnly() && !shown.isEmpty() && !Fits(shown, wanted)) {
+  if (!shown.isEmpty() && !Fits(shown, wanted)) {
     const bool pixels = given_.pixelSize() > 0;
     int size = pixels ? given_.pixelSize() : given_.pointSize();
     auto withSize = [&](int s) {
@@ -376,12 +377,11 @@ void EditWidget::FitText() {
         f.setPointSize(s);
       return f;
     };
-    do {
-      --size;
-      wanted = withSize(size);
-    } while (size > FitFloorSize && !Fits(shown, wanted));
+    while (size > FitFloorSize) {
+      wanted = withSize(--size);
+      if (Fits(shown, wanted)) break;
+    }
   }
-  setToolTip(isReadOnly() ? shown : QString());
   if (wanted == font()) return;
   fitting_ = true;
   setFont(wanted);
