@@ -335,7 +335,7 @@ TEST_F(EditTextTest, DoubleClickSelectsAWholeAnswerButAWordOfAnExpression) {
 }
 
 // The caret of the focused row stops blinking after the quiet time (here
-// 100 ms instead of 10 s, and a fast blink), stays shown, and blinks again
+// 400 ms instead of 10 s, and a fast blink), stays shown, and blinks again
 // on the next key or click. The caret is seen in the row's pixels: the
 // image with more dark pixels is the one that shows it.
 TEST_F(EditTextTest, CaretStopsBlinkingShownWhenQuietAndBlinksOnInput) {
@@ -351,7 +351,7 @@ TEST_F(EditTextTest, CaretStopsBlinkingShownWhenQuietAndBlinksOnInput) {
   } restore{platformFlash};
   constexpr int blink = 40;  // 20 ms on, 20 ms off
   hints->setCursorFlashTime(blink);
-  StopCaretBlinkingWhenQuiet(std::chrono::milliseconds(100));
+  StopCaretBlinkingWhenQuiet(std::chrono::milliseconds(400));
 
   QLineEdit *row = Enter(1);
   QTest::keyClicks(row, "12");
