@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 #include "forms/Rirekifm.h"
-#include "forms/RowText.h"
-#include "platform/NumText.h"
+#include "core/RowText.h"
+#include "core/NumText.h"
 
 TfmChangBox *fmChangBox = nullptr;
 

@@ -19,9 +19,9 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "platform/qt/IdleCaret.h"
-#include "tests/windows_fixture.h"
+#include "components/Application.h"
+#include "qt/IdleCaret.h"
+#include "windows_fixture.h"
 
 namespace {
 

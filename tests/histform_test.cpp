@@ -12,13 +12,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "eval/Eval1.h"
+#include "core/Eval1.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
-#include "platform/NumText.h"
-#include "tests/windows_fixture.h"
+#include "components/Application.h"
+#include "components/Clipboard.h"
+#include "core/NumText.h"
+#include "windows_fixture.h"
 
 namespace {
 

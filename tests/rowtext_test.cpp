@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "eval/Eval1.h"
-#include "forms/RowText.h"
-#include "tests/eval_guard.h"
+#include "core/Eval1.h"
+#include "core/RowText.h"
+#include "eval_guard.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The caret's blinking, stopped after a quiet spell (see IdleCaret.h).
-#include "platform/qt/IdleCaret.h"
+#include "qt/IdleCaret.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Full-width forms read as ASCII; the answers' decimal separator read as ".".
-#include "forms/RowText.h"
+#include "core/RowText.h"
 
 #include <cstddef>
 #include <cstring>

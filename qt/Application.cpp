@@ -26,9 +26,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/IdleCaret.h"
-#include "platform/qt/QtImpl.h"
-#include "platform/qt/Session.h"
+#include "qt/IdleCaret.h"
+#include "qt/QtImpl.h"
+#include "qt/Session.h"
 
 struct TApplication::Impl {
   QApplication *app = nullptr;  // the running Qt application
