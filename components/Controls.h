@@ -195,6 +195,10 @@ private:
 // first line, without the line break (CR, LF or CR LF), and loses its NUL
 // characters; MaxLength applies to what remains, tabs stay. A double-click
 // selects a word, in a read-only edit the whole text (one value).
+// A read-only edit shows its whole text without scrolling: a text wider than
+// the field is drawn in the largest smaller size of the edit's font that
+// fits, and the whole text is also the edit's tool tip. Text() and what is
+// copied from the edit stay the whole text; editable edits keep their font.
 class TEdit : public TControl {
 public:
   explicit TEdit(TForm *form);

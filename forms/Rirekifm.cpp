@@ -91,12 +91,12 @@ void THistForm::FormatAnswer(TDisplayMode mode, std::string &text, double &value
 }
 
 // The row's text goes to the evaluator as its UTF-8 bytes, full-width forms
-// read as ASCII (FoldFullWidth): expressions are ASCII, and any other
-// character (all its bytes are 0x80 or above) matches nothing the evaluator
-// knows, so the row shows "Error".
+// read as ASCII and the answers' decimal separator as "." (RowExpression):
+// expressions are ASCII, and any other character (all its bytes are 0x80 or
+// above) matches nothing the evaluator knows, so the row shows "Error".
 void THistForm::EvaluateRow(int index) {
   if (index < 0 || index >= RowCount) return;
-  const std::string expression = FoldFullWidth(rows_[index].Expression->Text());
+  const std::string expression = RowExpression(rows_[index].Expression->Text(), DecimalSeparator);
   double value = 0.0;
   if (EvalExpression(value, expression.c_str()) != 0) {
     rows_[index].Answer->SetText("Error");

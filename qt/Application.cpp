@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/IdleCaret.h"
 #include "qt/QtImpl.h"
 #include "qt/Session.h"
 
@@ -391,6 +392,8 @@ void TApplication::Initialize() {
   QFont font = QApplication::font();
   font.setFamilies({InstalledFamily(JapaneseUiFont)});
   QApplication::setFont(font);
+  // Idle, the program wakes up for nothing: the caret stops blinking.
+  StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
 }
 
 bool TApplication::Initialized() const { return impl_->app != nullptr; }

@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -305,6 +308,74 @@ I *As(TControl::Impl *impl) {
 
 }  // namespace
 
+EditWidget::EditWidget(TEdit *edit) : edit_(edit), given_(font()) {
+  QObject::connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+}
+
+// The line edit shows its whole text, wherever its caret is, when the
+// text's natural width, one pixel for the caret and the font's overhang on
+// the right stay narrower than the room between its margins (two pixels each
+// side) inside the style's contents rectangle; it then scrolls by nothing.
+// The width is measured as the line edit lays its text out.
+bool EditWidget::Fits(const QString &text, const QFont &font) const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+  constexpr int margin = 2;
+  QTextLayout layout(text, font);
+  QTextOption option = layout.textOption();
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const int overhang = std::max(0, -QFontMetrics(font).minRightBearing());
+  return qRound(line.naturalTextWidth()) + 1 + overhang < contents.width() - 2 * margin;
+}
+
+void EditWidget::FitText() {
+  const QString shown = isReadOnly() ? text() : QString();
+  if (toolTip() != shown) setToolTip(shown);
+  QFont wanted = given_;
+  if (!shown.isEmpty() && !Fits(shown, wanted)) {
+    const bool pixels = given_.pixelSize() > 0;
+    int size = pixels ? given_.pixelSize() : given_.pointSize();
+    auto withSize = [&](int s) {
+      QFont f = given_;
+      if (pixels)
+        f.setPixelSize(s);
+      else
+        f.setPointSize(s);
+      return f;
+    };
+    while (size > FitFloorSize) {
+      wanted = withSize(--size);
+      if (Fits(shown, wanted)) break;
+    }
+  }
+  if (wanted == font()) return;
+  fitting_ = true;
+  setFont(wanted);
+  fitting_ = false;
+}
+
+void EditWidget::changeEvent(QEvent *event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !fitting_) {
+    given_ = font();
+    FitText();
+  } else if (event->type() == QEvent::StyleChange) {
+    FitText();
+  }
+}
+
+void EditWidget::resizeEvent(QResizeEvent *event) {
+  QLineEdit::resizeEvent(event);
+  FitText();
+}
+
 void EditWidget::keyPressEvent(QKeyEvent *event) {
   TEdit *edit = edit_;
   WORD key = VirtualKeyOf(event->key(), event->modifiers());
@@ -468,7 +539,10 @@ bool TEdit::ReadOnly() const { return As<EditImpl>(impl())->readOnly; }
 void TEdit::SetReadOnly(bool readOnly) {
   auto *i = As<EditImpl>(impl());
   i->readOnly = readOnly;
-  if (i->widget) i->Widget()->setReadOnly(readOnly);
+  if (i->widget) {
+    i->Widget()->setReadOnly(readOnly);
+    static_cast<EditWidget *>(i->Widget())->FitText();
+  }
 }
 void TEdit::SelectAll() {
   auto *i = As<EditImpl>(impl());

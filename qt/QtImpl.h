@@ -151,12 +151,27 @@ struct TMenuItem::Impl {
 // An edit's Qt widget: hands keys to the edit's handlers first. Text that
 // the user brings in (paste by key, context menu or middle click, drop,
 // input method) passes through SingleLineText; a read-only edit selects its
-// whole text on a double-click.
+// whole text on a double-click, and shows all of it (FitText).
 class EditWidget : public QLineEdit {
 public:
-  explicit EditWidget(TEdit *edit) : edit_(edit) {}
+  explicit EditWidget(TEdit *edit);
+
+  // A read-only edit draws a text wider than its field in the largest
+  // smaller font size that fits (down to FitFloorSize pixels, or points for
+  // a font given in points; below that it scrolls as any edit), in the font
+  // it was given otherwise, and has the whole text as its tool tip. Runs
+  // whenever the text, the size, the font or the read-only state changes;
+  // an editable edit keeps its font.
+  void FitText();
+  static constexpr int FitFloorSize = 6;
+  // The font the edit was given, whatever size FitText draws in.
+  const QFont &GivenFont() const { return given_; }
+  // Whether text drawn in font fits the field without scrolling.
+  bool Fits(const QString &text, const QFont &font) const;
 
 protected:
+  void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void inputMethodEvent(QInputMethodEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -168,4 +183,6 @@ private:
   void PasteFrom(QClipboard::Mode mode);
   void EndUndoStep();
   TEdit *edit_;
+  QFont given_;
+  bool fitting_ = false;  // FitText is setting the font
 };
