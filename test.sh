@@ -21,7 +21,8 @@ bash scripts/cross-check.sh build
 # fixed time (set POROME_FUZZ_SECONDS to change it).
 if [ -f fuzz/CMakeLists.txt ]; then
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPOROME_BUILD_FUZZ=ON -DPOROME_BUILD_GUI=OFF -DPOROME_BUILD_TESTS=OFF
+    -DPOROME_BUILD_FUZZ=ON -DPOROME_BUILD_GUI=OFF -DPOROME_BUILD_TESTS=OFF \
+    -DPOROME_WARNINGS_AS_ERRORS=ON
   cmake --build build-fuzz -j "$(porome_jobs)"
   bash fuzz/run.sh build-fuzz "${POROME_FUZZ_SECONDS:-60}"
 fi
