@@ -12,7 +12,7 @@
 // - Every handler the layer calls runs inside try/catch: an exception that
 //   escapes it goes to Application->HandleException (platform/Application.h),
 //   which shows its message; the program then goes on.
-// - Key handlers get Windows-style virtual-key codes (VK_RETURN, VK_UP, ...)
+// - Key handlers get Windows-style virtual-key codes (vk::Return, vk::Up, ...)
 //   and the shift state. A key-down handler that sets the key to 0, or a
 //   key-press handler that sets the character to 0, swallows it: the edit
 //   then does not act on it.
@@ -56,35 +56,40 @@ private:
 // 27 for Escape, otherwise the character the key produced).
 using TKeyChar = char32_t;
 
-// Windows-style virtual-key codes. Letters and digits are their upper-case
-// ASCII codes ('A' .. 'Z', '0' .. '9').
-inline constexpr WORD VK_BACK = 0x08;
-inline constexpr WORD VK_TAB = 0x09;
-inline constexpr WORD VK_RETURN = 0x0D;
-inline constexpr WORD VK_SHIFT = 0x10;
-inline constexpr WORD VK_CONTROL = 0x11;
-inline constexpr WORD VK_MENU = 0x12;
-inline constexpr WORD VK_PAUSE = 0x13;
-inline constexpr WORD VK_CAPITAL = 0x14;
-inline constexpr WORD VK_ESCAPE = 0x1B;
-inline constexpr WORD VK_SPACE = 0x20;
-inline constexpr WORD VK_PRIOR = 0x21;
-inline constexpr WORD VK_NEXT = 0x22;
-inline constexpr WORD VK_END = 0x23;
-inline constexpr WORD VK_HOME = 0x24;
-inline constexpr WORD VK_LEFT = 0x25;
-inline constexpr WORD VK_UP = 0x26;
-inline constexpr WORD VK_RIGHT = 0x27;
-inline constexpr WORD VK_DOWN = 0x28;
-inline constexpr WORD VK_INSERT = 0x2D;
-inline constexpr WORD VK_DELETE = 0x2E;
-inline constexpr WORD VK_NUMPAD0 = 0x60;  // .. VK_NUMPAD0 + 9
-inline constexpr WORD VK_MULTIPLY = 0x6A;
-inline constexpr WORD VK_ADD = 0x6B;
-inline constexpr WORD VK_SUBTRACT = 0x6D;
-inline constexpr WORD VK_DECIMAL = 0x6E;
-inline constexpr WORD VK_DIVIDE = 0x6F;
-inline constexpr WORD VK_F1 = 0x70;  // .. VK_F1 + 11 for F12
+// Windows-style virtual-key codes, with the values <windows.h> gives its
+// VK_ macros (vk::Return is VK_RETURN). Letters and digits are their
+// upper-case ASCII codes ('A' .. 'Z', '0' .. '9'). The names are not
+// those macros, so that they mean the same whether <windows.h> came first
+// or not.
+namespace vk {
+inline constexpr WORD Back = 0x08;
+inline constexpr WORD Tab = 0x09;
+inline constexpr WORD Return = 0x0D;
+inline constexpr WORD Shift = 0x10;
+inline constexpr WORD Control = 0x11;
+inline constexpr WORD Menu = 0x12;
+inline constexpr WORD Pause = 0x13;
+inline constexpr WORD Capital = 0x14;
+inline constexpr WORD Escape = 0x1B;
+inline constexpr WORD Space = 0x20;
+inline constexpr WORD Prior = 0x21;
+inline constexpr WORD Next = 0x22;
+inline constexpr WORD End = 0x23;
+inline constexpr WORD Home = 0x24;
+inline constexpr WORD Left = 0x25;
+inline constexpr WORD Up = 0x26;
+inline constexpr WORD Right = 0x27;
+inline constexpr WORD Down = 0x28;
+inline constexpr WORD Insert = 0x2D;
+inline constexpr WORD Delete = 0x2E;
+inline constexpr WORD Numpad0 = 0x60;  // .. Numpad0 + 9
+inline constexpr WORD Multiply = 0x6A;
+inline constexpr WORD Add = 0x6B;
+inline constexpr WORD Subtract = 0x6D;
+inline constexpr WORD Decimal = 0x6E;
+inline constexpr WORD Divide = 0x6F;
+inline constexpr WORD F1 = 0x70;  // .. F1 + 11 for F12
+}  // namespace vk
 
 // --- objects and components ---------------------------------------------------
 

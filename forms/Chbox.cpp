@@ -82,7 +82,7 @@ TfmChangBox::~TfmChangBox() {
 // Decimal to hexadecimal and character. An unreadable text raises
 // EConvertError before any field changes.
 void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
-  if (Key != VK_RETURN) return;
+  if (Key != vk::Return) return;
   double value = DecimalFieldValue(e10sin->Text());
   std::string text;
   FormatHexText(text, value);
@@ -98,7 +98,7 @@ void TfmChangBox::e10sinKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageRetu
 // as little as its code-page bytes would. The character follows the value
 // that the decimal field shows.
 void TfmChangBox::eHexKeyDown(TObject *, WORD &Key, TShiftState) {
-  if (Key != VK_RETURN) return;
+  if (Key != vk::Return) return;
   double value = HexTextToInt(FoldFullWidth(eHex->Text()));
   std::string text;
   FormatDecimalText(text, value);
@@ -111,7 +111,7 @@ void TfmChangBox::eHexKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn
 // Character to decimal and hexadecimal: the first two bytes of the field,
 // low byte first, a missing byte counting as 0. The field keeps its text.
 void TfmChangBox::eAsciKeyDown(TObject *, WORD &Key, TShiftState) {
-  if (Key != VK_RETURN) return;
+  if (Key != vk::Return) return;
   const std::string bytes = eAsci->AnsiText();
   unsigned first = bytes.size() > 0 ? static_cast<unsigned char>(bytes[0]) : 0u;
   unsigned second = bytes.size() > 1 && first != 0 ? static_cast<unsigned char>(bytes[1]) : 0u;

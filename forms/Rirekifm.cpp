@@ -59,7 +59,7 @@ THistForm::~THistForm() {
 
 void THistForm::ShowDisclaimer() {
   if (Application->MessageBox(DisclaimerText, DisclaimerCaption,
-                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != id::Yes)
     std::exit(0);
 }
 
@@ -128,15 +128,15 @@ void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift) 
   if (edit == nullptr) return;
   const int t = edit->Tag() - 1, last = RowCount - 1;
   if (t < 0 || t > last) return;
-  if (Key == VK_RETURN) {
+  if (Key == vk::Return) {
     EvaluateRow(t);
     if (t == last)
       ShiftRowsUp();
     else
       rows_[t + 1].Expression->SetFocus();
-  } else if (Key == VK_UP) {
+  } else if (Key == vk::Up) {
     rows_[t > 0 ? t - 1 : last].Expression->SetFocus();
-  } else if (Key == VK_DOWN) {
+  } else if (Key == vk::Down) {
     rows_[t < last ? t + 1 : 0].Expression->SetFocus();
   } else if (Key == 'C' && Shift == TShiftState(ssCtrl | ssShift)) {
     const std::string answer = rows_[t].Answer->Text();

@@ -88,37 +88,38 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers m) {
 WORD VirtualKeyOf(int key, Qt::KeyboardModifiers m) {
   const bool keypad = (m & Qt::KeypadModifier) != 0;
   if (key >= Qt::Key_0 && key <= Qt::Key_9)
-    return static_cast<WORD>(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
+    return static_cast<WORD>(keypad ? vk::Numpad0 + (key - Qt::Key_0) : key);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<WORD>(key);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<WORD>(vk::F1 + (key - Qt::Key_F1));
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Pause: return VK_PAUSE;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    case Qt::Key_Asterisk: return keypad ? VK_MULTIPLY : 0x38;
-    case Qt::Key_Plus: return keypad ? VK_ADD : 0xBB;
-    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : 0xBD;
-    case Qt::Key_Period: return keypad ? VK_DECIMAL : 0xBE;
-    case Qt::Key_Slash: return keypad ? VK_DIVIDE : 0xBF;
+    case Qt::Key_Backtab: return vk::Tab;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_PageUp: return vk::Prior;
+    case Qt::Key_PageDown: return vk::Next;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_Home: return vk::Home;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Insert: return vk::Insert;
+    case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt: return vk::Menu;
+    case Qt::Key_Pause: return vk::Pause;
+    case Qt::Key_CapsLock: return vk::Capital;
+    case Qt::Key_Asterisk: return keypad ? vk::Multiply : 0x38;
+    case Qt::Key_Plus: return keypad ? vk::Add : 0xBB;
+    case Qt::Key_Minus: return keypad ? vk::Subtract : 0xBD;
+    case Qt::Key_Period: return keypad ? vk::Decimal : 0xBE;
+    case Qt::Key_Slash: return keypad ? vk::Divide : 0xBF;
     case Qt::Key_Comma: return 0xBC;
     case Qt::Key_Semicolon: return 0xBA;
     case Qt::Key_Equal: return 0xBB;

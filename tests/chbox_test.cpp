@@ -430,7 +430,7 @@ TEST_F(ChangBoxTest, ConvertsAfterTheHistoryWindowIsGone) {
     box->eHex->SetText("");
     box->eAsci->SetText("");
     (box->*c.field)->SetText(c.typed);
-    WORD key = VK_RETURN;
+    WORD key = vk::Return;
     (box->*c.handler)(box->*c.field, key, TShiftState());
     EXPECT_EQ(box->e10sin->Text(), c.decimal);
     EXPECT_EQ(box->eHex->Text(), c.hex);

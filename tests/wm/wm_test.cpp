@@ -281,7 +281,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     QTest::keyClick(message, Qt::Key_N);
   });
   poll.start(5);
-  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), IDNO);
+  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::No);
   EXPECT_TRUE(checked);
 }
 
