@@ -5,16 +5,19 @@
 #include <QWidget>
 
 #ifdef POROME_HAVE_XCB
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <string>
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t *c, const char *name) {
+xcb_atom_t InternAtom(xcb_connection_t *c, const char *name) {
   xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
       c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
   const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
@@ -22,19 +25,66 @@ xcb_atom_t Atom(xcb_connection_t *c, const char *name) {
   return atom;
 }
 
+// Qt's connection to the X display, on the xcb platform only: the offscreen
+// one may answer with a connection of its own (for OpenGL) that has no
+// windows of ours.
+QNativeInterface::QX11Application *X11() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}
+
+struct FreeReply {
+  void operator()(void *reply) const { std::free(reply); }
+};
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+// A property's bytes (empty when it is not set).
+std::string PropertyBytes(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property) {
+  ReplyPtr<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr));
+  if (!r) return {};
+  const auto *bytes = static_cast<const char *>(xcb_get_property_value(r.get()));
+  return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
+}
+
+std::vector<uint32_t> PropertyValues(xcb_connection_t *c, xcb_window_t window,
+                                     xcb_atom_t property) {
+  ReplyPtr<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr));
+  if (!r || r->format != 32) return {};
+  const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
+  return std::vector<uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
+}
+
+// The top-level client windows: the window manager's list, or without one
+// the root's mapped children.
+std::vector<uint32_t> ClientWindows(xcb_connection_t *c, xcb_window_t root) {
+  if (!PropertyValues(c, root, InternAtom(c, "_NET_SUPPORTING_WM_CHECK")).empty())
+    return PropertyValues(c, root, InternAtom(c, "_NET_CLIENT_LIST"));
+  std::vector<uint32_t> mapped;
+  ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+  if (!tree) return mapped;
+  const xcb_window_t *children = xcb_query_tree_children(tree.get());
+  for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+    ReplyPtr<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+    if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) mapped.push_back(children[i]);
+  }
+  return mapped;
+}
+
 }  // namespace
 #endif
 
 void SkipTaskbar(QWidget *window) {
 #ifdef POROME_HAVE_XCB
-  // Only on the xcb platform: the offscreen one may answer with a display
-  // connection of its own (for OpenGL) that has no windows of ours.
-  if (window == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  QNativeInterface::QX11Application *x11 = window != nullptr ? X11() : nullptr;
   xcb_connection_t *c = x11 != nullptr ? x11->connection() : nullptr;
   if (c == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t state = Atom(c, "_NET_WM_STATE"), skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t state = InternAtom(c, "_NET_WM_STATE"),
+                   skip = InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
   if (window->isVisible()) {
     // Mapped: asked of the window manager, which may have dropped the
@@ -48,7 +98,7 @@ void SkipTaskbar(QWidget *window) {
     event.data.data32[0] = 1;  // add
     event.data.data32[1] = skip;
     event.data.data32[2] =
-        onTop ? Atom(c, "_NET_WM_STATE_ABOVE") : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        onTop ? InternAtom(c, "_NET_WM_STATE_ABOVE") : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     event.data.data32[3] = 1;  // from an application
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root,
@@ -71,6 +121,83 @@ void SkipTaskbar(QWidget *window) {
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                       static_cast<uint32_t>(states.size()), states.data());
   xcb_flush(c);
+#else
+  (void)window;
+#endif
+}
+
+std::vector<QRect> SameWindowsOfOtherInstances(QWidget *window) {
+  std::vector<QRect> places;
+#ifdef POROME_HAVE_XCB
+  QNativeInterface::QX11Application *x11 = X11();
+  xcb_connection_t *c = x11 != nullptr ? x11->connection() : nullptr;
+  if (c == nullptr || window == nullptr || !window->testAttribute(Qt::WA_WState_Created))
+    return places;
+  const auto self = static_cast<xcb_window_t>(window->winId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_atom_t wmClass = XCB_ATOM_WM_CLASS, name = InternAtom(c, "_NET_WM_NAME"),
+                   extents = InternAtom(c, "_NET_FRAME_EXTENTS");
+  const std::string ownClass = PropertyBytes(c, self, wmClass);
+  const std::string ownName = PropertyBytes(c, self, name);
+  if (ownClass.empty()) return places;
+  // X's pixels to the window's (device-independent) ones.
+  const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+  for (const uint32_t other : ClientWindows(c, root)) {
+    if (other == self || PropertyBytes(c, other, wmClass) != ownClass ||
+        PropertyBytes(c, other, name) != ownName)
+      continue;
+    ReplyPtr<xcb_get_geometry_reply_t> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, other), nullptr));
+    ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, other, root, 0, 0), nullptr));
+    if (!g || !at) continue;
+    std::vector<uint32_t> frame = PropertyValues(c, other, extents);  // left, right, top, bottom
+    frame.resize(4, 0);
+    const QRect device(at->dst_x - static_cast<int>(frame[0]),
+                       at->dst_y - static_cast<int>(frame[2]),
+                       g->width + static_cast<int>(frame[0] + frame[1]),
+                       g->height + static_cast<int>(frame[2] + frame[3]));
+    places.emplace_back(qRound(device.x() / ratio), qRound(device.y() / ratio),
+                        qRound(device.width() / ratio), qRound(device.height() / ratio));
+  }
+#else
+  (void)window;
+#endif
+  return places;
+}
+
+std::optional<QMargins> FrameExtents(QWidget *window) {
+#ifdef POROME_HAVE_XCB
+  QNativeInterface::QX11Application *x11 = window != nullptr ? X11() : nullptr;
+  xcb_connection_t *c = x11 != nullptr ? x11->connection() : nullptr;
+  if (c == nullptr || !window->testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+  const std::vector<uint32_t> e = PropertyValues(c, static_cast<xcb_window_t>(window->winId()),
+                                                 InternAtom(c, "_NET_FRAME_EXTENTS"));
+  if (e.size() != 4) return std::nullopt;
+  const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+  const auto at = [&](std::size_t i) { return qRound(static_cast<int>(e[i]) / ratio); };
+  return QMargins(at(0), at(2), at(1), at(3));  // left, right, top, bottom on X
+#else
+  (void)window;
+  return std::nullopt;
+#endif
+}
+
+void SetLegacyWindowName(QWidget *window) {
+#ifdef POROME_HAVE_XCB
+  QNativeInterface::QX11Application *x11 = X11();
+  Display *display = x11 != nullptr ? x11->display() : nullptr;
+  if (display == nullptr || window == nullptr || !window->testAttribute(Qt::WA_WState_Created))
+    return;
+  QByteArray title = window->windowTitle().toUtf8();
+  char *list[] = {title.data()};
+  XTextProperty text{};
+  // From UTF-8 whatever the locale is; characters that no encoding of
+  // compound text holds become "?".
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) < 0) return;
+  XSetWMName(display, static_cast<Window>(window->winId()), &text);
+  XFree(text.value);
+  XFlush(display);
 #else
   (void)window;
 #endif
