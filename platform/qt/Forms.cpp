@@ -126,8 +126,7 @@ QScreen *ScreenHolding(QPoint at) {
 
 // Watches every top-level window of the program, message boxes included:
 // the legacy window name follows the title (set before the window is
-// mapped, and after every change), and a modal box that the window
-// manager let the user minimise comes back when the program is activated.
+// mapped, and after every change).
 class WindowWatch : public QObject {
 public:
   using QObject::QObject;
@@ -138,14 +137,6 @@ protected:
     if ((type == QEvent::Show || type == QEvent::WindowTitleChange) && object->isWidgetType()) {
       auto *w = static_cast<QWidget *>(object);
       if (w->isWindow()) SetLegacyWindowName(w);
-    } else if (type == QEvent::ApplicationStateChange &&
-               QGuiApplication::applicationState() == Qt::ApplicationActive) {
-      QWidget *modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal->isVisible() && modal->isMinimized()) {
-        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
-        modal->raise();
-        modal->activateWindow();
-      }
     }
     return false;
   }

@@ -443,8 +443,9 @@ TEST_F(WindowManagerTest, ConversionBoxMinimisedOnItsOwnCountsAsHidden) {
 
 // A message box that the window manager lets the user minimise (openbox
 // does, the terms-of-use prompt included) comes back, with the keyboard,
-// when the program is activated: through the history window behind it, or
-// through the box's own task-bar entry when there is no other window.
+// when the program is activated: through the history window behind it (the
+// window manager or Qt hand the focus on to the modal box), or through the
+// box's own task-bar entry when there is no other window.
 TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated) {
   if (!x.WindowManagerRunning()) GTEST_SKIP() << "needs a window manager";
   const uint32_t NormalState = 1, IconicState = 3;
