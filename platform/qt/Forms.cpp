@@ -264,7 +264,7 @@ FormWindow *TForm::Impl::Realize() {
   if (window) return window;
   window = new FormWindow(self, this);
   // A form other than the main window is a tool window of the main window
-  // (transient for it): no task-bar entry, minimised with it.
+  // (transient for it): no task-bar entry, hidden while it is minimised.
   TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
   if (main != nullptr && main != self) {
     toolWindow = true;
