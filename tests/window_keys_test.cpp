@@ -9,7 +9,7 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "tests/windows_fixture.h"
+#include "windows_fixture.h"
 
 namespace {
 

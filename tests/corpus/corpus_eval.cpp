@@ -29,11 +29,11 @@
 
 #include <bit>
 
-#include "eval/Eval1.h"
-#include "forms/ResultFormat.h"
-#include "platform/Exceptions.h"
-#include "tests/corpus/CallerState.h"
-#include "tests/corpus/CorpusText.h"
+#include "core/Eval1.h"
+#include "core/ResultFormat.h"
+#include "core/Exceptions.h"
+#include "corpus/CallerState.h"
+#include "corpus/CorpusText.h"
 
 namespace {
 

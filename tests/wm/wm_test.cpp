@@ -23,9 +23,9 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "tests/gui_support.h"
-#include "tests/wm/x_text.h"
+#include "components/Application.h"
+#include "gui_support.h"
+#include "wm/x_text.h"
 
 namespace {
 

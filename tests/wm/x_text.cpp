@@ -1,4 +1,4 @@
-#include "tests/wm/x_text.h"
+#include "wm/x_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
