@@ -12,7 +12,10 @@
 # Each of these corpus evaluators also runs the corpus with the caller's
 # floating-point state set otherwise (rounding direction, flush-to-zero,
 # traps, x87 precision: tests/corpus/CallerState.h), which must change
-# nothing.
+# nothing. The two x86-64 Linux builds take the fused multiply-add for the
+# exact product where the processor has it; they run the corpus once more
+# on the split product (POROME_ARITHMETIC=portable), which must change
+# nothing either. The aarch64 builds always fuse, the MinGW build splits.
 #
 #   scripts/cross-check.sh [NATIVE_BUILD_DIR]
 #
@@ -47,6 +50,7 @@ all_states=(upward downward towardzero flush traps x87-double)
 failed=()
 check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
   "${all_states[@]}" || failed+=(native)
+check_portable_product native "$porome_corpus_evaluator" "$porome_corpus_native" || failed+=(native)
 
 # x86-64 with clang: the core and the corpus evaluator.
 dir=build-cross-clang-native
@@ -58,6 +62,7 @@ if "$dir/tests/corpus/corpus_eval" "$porome_corpus_file" "$dir/corpus.out"; then
   bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || failed+=("$dir")
   check_caller_states "$dir" "$dir/tests/corpus/corpus_eval" "$dir/corpus.out" \
     "${all_states[@]}" || failed+=("$dir")
+  check_portable_product "$dir" "$dir/tests/corpus/corpus_eval" "$dir/corpus.out" || failed+=("$dir")
 else
   failed+=("$dir")
 fi
