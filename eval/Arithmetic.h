@@ -189,6 +189,13 @@ struct SplitProduct {
     const double ah = ca - (ca - a), al = a - ah, bh = cb - (cb - b), bl = b - bh;
     return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
   }
+  // The remainder a - q * b of a quotient q = a / b rounded, where it is a
+  // double (the quotient's range): a - p is exact (p and a are within a
+  // factor of two), and so is the last step.
+  static constexpr double Remainder(double a, double b, double q) {
+    const double p = q * b;
+    return (a - p) - Error(q, b, p);
+  }
 };
 
 // One fused multiply-add, which rounds the exact a * b - p once; being a
@@ -197,6 +204,9 @@ struct SplitProduct {
 struct FusedProduct {
   [[gnu::always_inline]] static double Error(double a, double b, double p) {
     return std::fma(a, b, -p);
+  }
+  [[gnu::always_inline]] static double Remainder(double a, double b, double q) {
+    return std::fma(-q, b, a);
   }
 };
 
@@ -269,8 +279,7 @@ template <class Product>
   if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi)))
     return QuotientOutsideRange(a, b);
   // The remainder r = a - hi * b is exact, and the error of hi is r / b.
-  const double p = hi * b;
-  const double r = (a - p) - Product::Error(hi, b, p);
+  const double r = Product::Remainder(a, b, hi);
   if (r == 0.0 || (Bits(hi) & 1) == 0) return hi;
   // |r / b| >= half - half * 2^-11, in exact steps: |b| * half is a power
   // of two times b, and it differs from |r| by at most a factor of two.

@@ -316,6 +316,12 @@ Pair LogPair(double x) { return LogPairWith<BuiltProduct>(x); }
 Pair ExpPair(double th, double tl, int &scale) { return ExpPairWith<BuiltProduct>(th, tl, scale); }
 #endif
 
+// 2^e for a normal power of two.
+constexpr double PowerOfTwo(int e) {
+  assert(e >= -1022 && e <= 1023);
+  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
 // 709.78125 = 0xB172 / 0x8000 * 512 with a 64-bit significand: the value
 // lies in [2^9, 2^10).
 constexpr std::uint64_t PowLimitSignificand = UINT64_C(0xB172) << 48;
@@ -356,13 +362,12 @@ Extended Exp64(const Extended &t) {
          (t.exponent + 63 == PowLimitTop && t.significand < PowLimitSignificand));
   const Extended one{SignBitMask, -63, false};
   if (t.significand == 0 || t.exponent + 63 < -66) return one;  // e^t rounds to 1
+  // Both parts are exact: their scales lie between 2^-129 and 2^-43.
   const double sign = t.negative ? -1.0 : 1.0;
-  const double th =
-      sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)),
-                        t.exponent + 11);
-  const double tl =
-      sign *
-      std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)), t.exponent);
+  const double th = sign * static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)) *
+                    PowerOfTwo(t.exponent + 11);
+  const double tl = sign * static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)) *
+                    PowerOfTwo(t.exponent);
   int scale;
   const Pair p = ExpPair(th, tl, scale);
   return ExtendedSum(p.hi, p.lo, scale);
