@@ -1,19 +1,26 @@
 // Nanoseconds per evaluation of typical calculator rows, side by side with
 // a general-purpose expression parser (one parser object, SetExpr then Eval
 // per call) and with a baseline that only converts the rows' numbers with
-// strtod.
+// strtod; rows of the full 30 characters and fractional powers, each next
+// to a hand-written one-pass floor; and the 64-bit logarithm and
+// exponential of a fractional power next to the double ones of the C
+// library.
 #include <benchmark/benchmark.h>
 
 #include <muParser.h>
 
 #include <cctype>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <span>
 
 #include "eval/Eval1.h"
+#include "eval/MathFunctions.h"
 
 namespace {
 
@@ -111,6 +118,144 @@ void BM_MuParser(benchmark::State &state) {
   PerRow(state);
 }
 BENCHMARK(BM_MuParser);
+
+// ---------------------------------------------------------------------------
+// Sets with their floors
+// ---------------------------------------------------------------------------
+
+// Rows of the full 30 characters: decimals, the four operators, integer
+// powers, parentheses.
+const char *const LongRows[] = {
+    "(1.25+2.5)*(3.75-1.125)/0.5+75", "12.5*4.75/(3.2-1.05)+6.125*8.5",
+    "((7.5-2.25)*1.5+0.75)/(2.5*12)", "3.14159*2.71828/1.41421+0.5772",
+    "100/7*3.5-22.75/(1.5+0.25)*2.5", "0.1*0.2+0.3/0.4-0.5*0.6+0.7*99",
+    "2^10/3^4*(5.5-4.25)+1.125/0.75", "(9.81*12.5^2)/2+(0.035*4.2)/33",
+};
+
+// Fractional powers, which take the 64-bit logarithm and exponential.
+const char *const PowerRows[] = {
+    "2.5^1.5",  "10^0.25+3^2.5", "1.0001^365.25", "(2^0.5)^0.5*7^1.1",
+    "0.3^0.75", "1234.5^0.3333", "2^0.5",         "9.99^9.99",
+};
+
+// The floor: a one-pass evaluator of the same rows in plain doubles, with
+// the usual precedence (the values need not be the evaluator's), numbers
+// by std::from_chars, powers by std::pow; no 64-bit rounding, no checks.
+class FloorEvaluator {
+public:
+  explicit FloorEvaluator(const char *text) : p_(text), end_(text + std::strlen(text)) {}
+  double Sum() {
+    double v = Product();
+    while (p_ < end_ && (*p_ == '+' || *p_ == '-'))
+      v = *p_++ == '+' ? v + Product() : v - Product();
+    return v;
+  }
+
+private:
+  double Product() {
+    double v = Power();
+    while (p_ < end_ && (*p_ == '*' || *p_ == '/')) v = *p_++ == '*' ? v * Power() : v / Power();
+    return v;
+  }
+  double Power() {
+    const double v = Primary();
+    if (p_ < end_ && *p_ == '^') return ++p_, std::pow(v, Power());
+    return v;
+  }
+  double Primary() {
+    if (*p_ == '(') {
+      ++p_;
+      const double v = Sum();
+      ++p_;  // ")"
+      return v;
+    }
+    double v = 0;
+    p_ = std::from_chars(p_, end_, v).ptr;
+    return v;
+  }
+  const char *p_, *end_;
+};
+
+void EvaluateRows(benchmark::State &state, std::span<const char *const> rows) {
+  for (const char *row : rows) {  // every row must evaluate
+    double value;
+    if (EvalExpression(value, row) != 0) state.SkipWithError(row);
+  }
+  for (auto _ : state) {
+    for (const char *row : rows) {
+      double value;
+      benchmark::DoNotOptimize(EvalExpression(value, row));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.counters["ns/row"] = benchmark::Counter(
+      static_cast<double>(rows.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void FloorRows(benchmark::State &state, std::span<const char *const> rows) {
+  for (auto _ : state) {
+    for (const char *row : rows) benchmark::DoNotOptimize(FloorEvaluator(row).Sum());
+  }
+  state.counters["ns/row"] = benchmark::Counter(
+      static_cast<double>(rows.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LongRows(benchmark::State &state) { EvaluateRows(state, LongRows); }
+void BM_LongRowsFloor(benchmark::State &state) { FloorRows(state, LongRows); }
+void BM_FractionalPowers(benchmark::State &state) { EvaluateRows(state, PowerRows); }
+void BM_FractionalPowersFloor(benchmark::State &state) { FloorRows(state, PowerRows); }
+BENCHMARK(BM_LongRows);
+BENCHMARK(BM_LongRowsFloor);
+BENCHMARK(BM_FractionalPowers);
+BENCHMARK(BM_FractionalPowersFloor);
+
+// Arguments of the logarithm from 2^-40 to 2^40, and exponents up to 700.
+const double LogArguments[] = {0.7,  1.5,    2.5, 10.0, 0.001, 1234.5, 3e-7,  9.99,
+                               1e12, 1.0001, 0.3, 7.1,  64.25, 0.0625, 5e-13, 1.4};
+const double ExpArguments[] = {0.5,   -0.25, 1.5,   3.75,  -10.0, 20.5,  0.001, -0.7,
+                               100.0, 250.5, -300., 42.42, 1e-9,  -1e-4, 600.0, 699.9};
+
+void BM_Log64(benchmark::State &state) {
+  for (auto _ : state) {
+    for (double x : LogArguments) benchmark::DoNotOptimize(Eval1::Log64(x));
+  }
+  state.counters["ns/call"] = benchmark::Counter(
+      static_cast<double>(std::size(LogArguments)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_LogFloor(benchmark::State &state) {
+  for (auto _ : state) {
+    for (double x : LogArguments) benchmark::DoNotOptimize(std::log(x));
+  }
+  state.counters["ns/call"] = benchmark::Counter(
+      static_cast<double>(std::size(LogArguments)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_Exp64(benchmark::State &state) {
+  Eval1::Extended t[std::size(ExpArguments)];
+  for (std::size_t i = 0; i < std::size(ExpArguments); ++i)
+    t[i] = Eval1::ExtendedSum(ExpArguments[i], 0.0);
+  for (auto _ : state) {
+    for (const Eval1::Extended &x : t) benchmark::DoNotOptimize(Eval1::Exp64(x));
+  }
+  state.counters["ns/call"] = benchmark::Counter(
+      static_cast<double>(std::size(ExpArguments)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_ExpFloor(benchmark::State &state) {
+  for (auto _ : state) {
+    for (double x : ExpArguments) benchmark::DoNotOptimize(std::exp(x));
+  }
+  state.counters["ns/call"] = benchmark::Counter(
+      static_cast<double>(std::size(ExpArguments)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Log64);
+BENCHMARK(BM_LogFloor);
+BENCHMARK(BM_Exp64);
+BENCHMARK(BM_ExpFloor);
 
 // Each row alone.
 void BM_EvalExpressionRow(benchmark::State &state) {
