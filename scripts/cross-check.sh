@@ -15,7 +15,8 @@
 # nothing. The two x86-64 Linux builds take the fused multiply-add for the
 # exact product where the processor has it; they run the corpus once more
 # on the split product (POROME_ARITHMETIC=portable), which must change
-# nothing either. The aarch64 builds always fuse, the MinGW build splits.
+# nothing either, and the native one runs on an emulated processor without
+# it. The aarch64 builds always fuse, the MinGW build splits.
 #
 #   scripts/cross-check.sh [NATIVE_BUILD_DIR]
 #
@@ -51,6 +52,22 @@ failed=()
 check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
   "${all_states[@]}" || failed+=(native)
 check_portable_product native "$porome_corpus_evaluator" "$porome_corpus_native" || failed+=(native)
+
+# The native build on an x86-64 processor without the fused multiply-add
+# (qemu-x86_64 -cpu Nehalem): it must run and take the split product. The
+# C library picks its own variants of sin, cos and tan by the processor,
+# which may differ in the last bit, so rows that name a function are
+# reported but do not fail.
+if [ "$(uname -m)" = x86_64 ]; then
+  echo "== native: corpus on a processor without the fused multiply-add (qemu-x86_64 -cpu Nehalem)"
+  nofma="${porome_corpus_native%.out}-nehalem.out"
+  if qemu-x86_64 -cpu Nehalem "$porome_corpus_evaluator" "$porome_corpus_file" "$nofma"; then
+    bash scripts/corpus-diff.sh --functions-apart native "$porome_corpus_native" nehalem "$nofma" ||
+      failed+=(native-nehalem)
+  else
+    failed+=(native-nehalem)
+  fi
+fi
 
 # x86-64 with clang: the core and the corpus evaluator.
 dir=build-cross-clang-native
