@@ -2,7 +2,8 @@
 # Runs two builds of bench/eval_bench alternately, pinned to one core, and
 # prints the median over the rounds of the per-round ratio new / old of
 # each benchmark's CPU time; the new build runs twice a round, as chosen
-# and on the split product (POROME_ARITHMETIC=portable).
+# and on the split product (POROME_ARITHMETIC=portable). A build that lacks
+# a benchmark (an older one) can be given the newer bench/eval_bench.cpp.
 #
 #   bench/eval_compare.sh OLD_EVAL_BENCH NEW_EVAL_BENCH [ROUNDS] [CORE] [FILTER]
 #
@@ -14,14 +15,23 @@ filter="${5:-BM_EvalExpression$|LongRows|FractionalPowers|Log64|LogFloor|Exp64|E
 times="$(mktemp)"
 trap 'rm -f "$times"' EXIT
 
+# The benchmarks that both builds have; each is run by itself, the three
+# variants one after the other, so that a change in the machine's load
+# between them stays small.
+mapfile -t benchmarks < <(comm -12 \
+  <("$old" --benchmark_list_tests --benchmark_filter="$filter" | sort) \
+  <("$new" --benchmark_list_tests --benchmark_filter="$filter" | sort))
 for round in $(seq "$rounds"); do
-  for variant in old new portable; do
-    program="$new" arithmetic=""
-    [ "$variant" = old ] && program="$old"
-    [ "$variant" = portable ] && arithmetic=portable
-    POROME_ARITHMETIC="$arithmetic" taskset -c "$core" "$program" --benchmark_filter="$filter" \
-      --benchmark_min_time=0.2 --benchmark_color=false 2>/dev/null |
-      awk -v variant="$variant" -v round="$round" '/^BM_/ { print round, variant, $1, $4 }' >>"$times"
+  for benchmark in "${benchmarks[@]}"; do
+    for variant in old new portable; do
+      program="$new" arithmetic=""
+      [ "$variant" = old ] && program="$old"
+      [ "$variant" = portable ] && arithmetic=portable
+      POROME_ARITHMETIC="$arithmetic" taskset -c "$core" "$program" \
+        --benchmark_filter="^$benchmark\$" --benchmark_min_time=0.2 --benchmark_color=false \
+        2>/dev/null |
+        awk -v variant="$variant" -v round="$round" '/^BM_/ { print round, variant, $1, $4 }' >>"$times"
+    done
   done
 done
 
