@@ -24,6 +24,13 @@
 
 namespace {
 
+// A result the compiler must compute (DoNotOptimize of a value held here:
+// newer Google Benchmarks deprecate it for a temporary).
+template <class T>
+void Keep(T value) {
+  benchmark::DoNotOptimize(value);
+}
+
 const char *const Rows[] = {
     "2*(3+4)",           "1.5+2.25*4-7/2",    "sin(30)+cos(60)",      "0x1F+0xFF*2",
     "5!+3!*2",           "(1+2)*(3+4)/(5-6)", "log(1000)+ln(2.5)",    "2^10-1024+12.75",
@@ -40,7 +47,7 @@ void BM_EvalExpression(benchmark::State &state) {
   for (auto _ : state) {
     for (const char *row : Rows) {
       double value;
-      benchmark::DoNotOptimize(EvalExpression(value, row));
+      Keep(EvalExpression(value, row));
       benchmark::DoNotOptimize(value);
     }
   }
@@ -57,7 +64,7 @@ void BM_EvalExpressionForeignRounding(benchmark::State &state) {
   for (auto _ : state) {
     for (const char *row : Rows) {
       double value;
-      benchmark::DoNotOptimize(EvalExpression(value, row));
+      Keep(EvalExpression(value, row));
       benchmark::DoNotOptimize(value);
     }
   }
@@ -112,7 +119,7 @@ void BM_MuParser(benchmark::State &state) {
   for (auto _ : state) {
     for (const char *row : Rows) {
       parser.SetExpr(row);
-      benchmark::DoNotOptimize(parser.Eval());
+      Keep(parser.Eval());
     }
   }
   PerRow(state);
@@ -184,7 +191,7 @@ void EvaluateRows(benchmark::State &state, std::span<const char *const> rows) {
   for (auto _ : state) {
     for (const char *row : rows) {
       double value;
-      benchmark::DoNotOptimize(EvalExpression(value, row));
+      Keep(EvalExpression(value, row));
       benchmark::DoNotOptimize(value);
     }
   }
@@ -195,7 +202,7 @@ void EvaluateRows(benchmark::State &state, std::span<const char *const> rows) {
 
 void FloorRows(benchmark::State &state, std::span<const char *const> rows) {
   for (auto _ : state) {
-    for (const char *row : rows) benchmark::DoNotOptimize(FloorEvaluator(row).Sum());
+    for (const char *row : rows) Keep(FloorEvaluator(row).Sum());
   }
   state.counters["ns/row"] = benchmark::Counter(
       static_cast<double>(rows.size()),
@@ -219,7 +226,7 @@ const double ExpArguments[] = {0.5,   -0.25, 1.5,   3.75,  -10.0, 20.5,  0.001, 
 
 void BM_Log64(benchmark::State &state) {
   for (auto _ : state) {
-    for (double x : LogArguments) benchmark::DoNotOptimize(Eval1::Log64(x));
+    for (double x : LogArguments) Keep(Eval1::Log64(x));
   }
   state.counters["ns/call"] = benchmark::Counter(
       static_cast<double>(std::size(LogArguments)),
@@ -227,7 +234,7 @@ void BM_Log64(benchmark::State &state) {
 }
 void BM_LogFloor(benchmark::State &state) {
   for (auto _ : state) {
-    for (double x : LogArguments) benchmark::DoNotOptimize(std::log(x));
+    for (double x : LogArguments) Keep(std::log(x));
   }
   state.counters["ns/call"] = benchmark::Counter(
       static_cast<double>(std::size(LogArguments)),
@@ -238,7 +245,7 @@ void BM_Exp64(benchmark::State &state) {
   for (std::size_t i = 0; i < std::size(ExpArguments); ++i)
     t[i] = Eval1::ExtendedSum(ExpArguments[i], 0.0);
   for (auto _ : state) {
-    for (const Eval1::Extended &x : t) benchmark::DoNotOptimize(Eval1::Exp64(x));
+    for (const Eval1::Extended &x : t) Keep(Eval1::Exp64(x));
   }
   state.counters["ns/call"] = benchmark::Counter(
       static_cast<double>(std::size(ExpArguments)),
@@ -246,7 +253,7 @@ void BM_Exp64(benchmark::State &state) {
 }
 void BM_ExpFloor(benchmark::State &state) {
   for (auto _ : state) {
-    for (double x : ExpArguments) benchmark::DoNotOptimize(std::exp(x));
+    for (double x : ExpArguments) Keep(std::exp(x));
   }
   state.counters["ns/call"] = benchmark::Counter(
       static_cast<double>(std::size(ExpArguments)),
@@ -262,7 +269,7 @@ void BM_EvalExpressionRow(benchmark::State &state) {
   const char *row = Rows[state.range(0)];
   for (auto _ : state) {
     double value;
-    benchmark::DoNotOptimize(EvalExpression(value, row));
+    Keep(EvalExpression(value, row));
     benchmark::DoNotOptimize(value);
   }
   state.SetLabel(row);
