@@ -112,12 +112,12 @@ ProductPath ChooseProductPath() {
   return __builtin_cpu_supports("fma") ? ProductPath::Fused : ProductPath::Split;
 }
 
-// The pointers' first targets.
 void SetChosenOperations() {
   const bool fused = ActiveProductPath() == ProductPath::Fused;
   ChosenProduct.multiply.store(fused ? MultiplyFused : MultiplySplit, std::memory_order_relaxed);
   ChosenProduct.divide.store(fused ? DivideFused : DivideSplit, std::memory_order_relaxed);
 }
+// The pointers' first targets: they choose, and then compute.
 double MultiplyChoosing(double a, double b) {
   SetChosenOperations();
   return Multiply(a, b);
