@@ -38,10 +38,14 @@ const char *const Rows[] = {
 };
 constexpr int RowCount = static_cast<int>(std::size(Rows));
 
-void PerRow(benchmark::State &state) {
-  state.counters["ns/row"] = benchmark::Counter(
-      RowCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// The time per row or call of a set: counter `name` per item.
+void PerItem(benchmark::State &state, const char *name, std::size_t items) {
+  state.counters[name] =
+      benchmark::Counter(static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
+
+void PerRow(benchmark::State &state) { PerItem(state, "ns/row", RowCount); }
 
 void BM_EvalExpression(benchmark::State &state) {
   for (auto _ : state) {
@@ -183,30 +187,30 @@ private:
   const char *p_, *end_;
 };
 
+// fn on every item of a set, in every iteration.
+template <class Item, class Fn>
+void EachItem(benchmark::State &state, const char *counter, std::span<const Item> items, Fn fn) {
+  for (auto _ : state) {
+    for (const Item &item : items) Keep(fn(item));
+  }
+  PerItem(state, counter, items.size());
+}
+
+double Evaluated(const char *row) {
+  double value;
+  return EvalExpression(value, row) == 0 ? value : -1.0;
+}
+
 void EvaluateRows(benchmark::State &state, std::span<const char *const> rows) {
   for (const char *row : rows) {  // every row must evaluate
     double value;
     if (EvalExpression(value, row) != 0) state.SkipWithError(row);
   }
-  for (auto _ : state) {
-    for (const char *row : rows) {
-      double value;
-      Keep(EvalExpression(value, row));
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  state.counters["ns/row"] = benchmark::Counter(
-      static_cast<double>(rows.size()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EachItem(state, "ns/row", rows, Evaluated);
 }
 
 void FloorRows(benchmark::State &state, std::span<const char *const> rows) {
-  for (auto _ : state) {
-    for (const char *row : rows) Keep(FloorEvaluator(row).Sum());
-  }
-  state.counters["ns/row"] = benchmark::Counter(
-      static_cast<double>(rows.size()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EachItem(state, "ns/row", rows, [](const char *row) { return FloorEvaluator(row).Sum(); });
 }
 
 void BM_LongRows(benchmark::State &state) { EvaluateRows(state, LongRows); }
@@ -225,39 +229,19 @@ const double ExpArguments[] = {0.5,   -0.25, 1.5,   3.75,  -10.0, 20.5,  0.001, 
                                100.0, 250.5, -300., 42.42, 1e-9,  -1e-4, 600.0, 699.9};
 
 void BM_Log64(benchmark::State &state) {
-  for (auto _ : state) {
-    for (double x : LogArguments) Keep(Eval1::Log64(x));
-  }
-  state.counters["ns/call"] = benchmark::Counter(
-      static_cast<double>(std::size(LogArguments)),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EachItem<double>(state, "ns/call", LogArguments, Eval1::Log64);
 }
 void BM_LogFloor(benchmark::State &state) {
-  for (auto _ : state) {
-    for (double x : LogArguments) Keep(std::log(x));
-  }
-  state.counters["ns/call"] = benchmark::Counter(
-      static_cast<double>(std::size(LogArguments)),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EachItem<double>(state, "ns/call", LogArguments, [](double x) { return std::log(x); });
 }
 void BM_Exp64(benchmark::State &state) {
   Eval1::Extended t[std::size(ExpArguments)];
   for (std::size_t i = 0; i < std::size(ExpArguments); ++i)
     t[i] = Eval1::ExtendedSum(ExpArguments[i], 0.0);
-  for (auto _ : state) {
-    for (const Eval1::Extended &x : t) Keep(Eval1::Exp64(x));
-  }
-  state.counters["ns/call"] = benchmark::Counter(
-      static_cast<double>(std::size(ExpArguments)),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EachItem<Eval1::Extended>(state, "ns/call", t, Eval1::Exp64);
 }
 void BM_ExpFloor(benchmark::State &state) {
-  for (auto _ : state) {
-    for (double x : ExpArguments) Keep(std::exp(x));
-  }
-  state.counters["ns/call"] = benchmark::Counter(
-      static_cast<double>(std::size(ExpArguments)),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EachItem<double>(state, "ns/call", ExpArguments, [](double x) { return std::exp(x); });
 }
 BENCHMARK(BM_Log64);
 BENCHMARK(BM_LogFloor);
