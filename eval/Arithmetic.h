@@ -54,8 +54,8 @@ public:
 private:
   void Restore();
   bool replaced_ = false;
-  unsigned savedSse_ = 0;  // x86-64: the caller's MXCSR
-  std::fenv_t saved_;      // the caller's environment
+  [[maybe_unused]] unsigned savedSse_ = 0;  // x86-64: the caller's MXCSR
+  [[maybe_unused]] std::fenv_t saved_;      // the caller's environment
 };
 
 // ---------------------------------------------------------------------------
