@@ -19,8 +19,8 @@
 #include <iterator>
 #include <span>
 
-#include "eval/Eval1.h"
-#include "eval/MathFunctions.h"
+#include "core/Eval1.h"
+#include "core/MathFunctions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 #include "forms/Rirekifm.h"
-#include "platform/NumText.h"
+#include "core/NumText.h"
 
 TfmChangBox *fmChangBox = nullptr;
 

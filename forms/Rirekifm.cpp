@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "eval/Eval1.h"
+#include "core/Eval1.h"
 #include "forms/Chbox.h"
-#include "forms/ResultFormat.h"
-#include "forms/RowText.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
+#include "core/ResultFormat.h"
+#include "core/RowText.h"
+#include "components/Application.h"
+#include "components/Clipboard.h"
 
 THistForm *HistForm = nullptr;
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Forms.h"
+#include "components/Forms.h"
 
 class THistForm : public TForm {
 public:

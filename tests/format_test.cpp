@@ -1,5 +1,5 @@
 // The answer texts: FormatDecimal and FormatHex, with the value each leaves.
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 
 #include <bit>
 #include <cfloat>
@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
-#include "platform/NumText.h"
-#include "tests/expect_message.h"
+#include "core/Exceptions.h"
+#include "core/NumText.h"
+#include "expect_message.h"
 
 namespace {
 

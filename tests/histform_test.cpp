@@ -10,12 +10,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "eval/Eval1.h"
+#include "core/Eval1.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
-#include "tests/windows_fixture.h"
+#include "components/Application.h"
+#include "components/Clipboard.h"
+#include "windows_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Number and text conversions of the platform layer.
-#include "platform/NumText.h"
+#include "core/NumText.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DecimalForm.h"
-#include "platform/Exceptions.h"
-#include "tests/expect_message.h"
+#include "core/DecimalForm.h"
+#include "core/Exceptions.h"
+#include "expect_message.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "eval/Eval1.h"
-#include "forms/ResultFormat.h"
+#include "core/Eval1.h"
+#include "core/ResultFormat.h"
 
 int main() {
   double value = 0.0;

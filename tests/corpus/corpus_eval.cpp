@@ -29,12 +29,12 @@
 
 #include <bit>
 
-#include "eval/Arithmetic.h"
-#include "eval/Eval1.h"
-#include "forms/ResultFormat.h"
-#include "platform/Exceptions.h"
-#include "tests/corpus/CallerState.h"
-#include "tests/corpus/CorpusText.h"
+#include "core/Arithmetic.h"
+#include "core/Eval1.h"
+#include "core/ResultFormat.h"
+#include "core/Exceptions.h"
+#include "corpus/CallerState.h"
+#include "corpus/CorpusText.h"
 
 namespace {
 

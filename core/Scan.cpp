@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstdint>
 
-#include "eval/Arithmetic.h"
-#include "eval/Eval1Internal.h"
-#include "eval/EvalState.h"
+#include "core/Arithmetic.h"
+#include "core/Eval1Internal.h"
+#include "core/EvalState.h"
 
 namespace Eval1 {
 namespace {

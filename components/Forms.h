@@ -37,8 +37,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Controls.h"
-#include "platform/Exceptions.h"
+#include "components/Controls.h"
+#include "core/Exceptions.h"
 
 // What a close request (the title bar's close, Alt+F4, a task bar, Close())
 // does, as the form's OnClose handler leaves it: caHide hides the window

@@ -26,8 +26,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/QtImpl.h"
-#include "platform/qt/Session.h"
+#include "qt/QtImpl.h"
+#include "qt/Session.h"
 
 struct TApplication::Impl {
   QApplication *app = nullptr;  // the running Qt application

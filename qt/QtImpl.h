@@ -26,10 +26,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/qt/QtAccess.h"
+#include "components/Application.h"
+#include "components/Controls.h"
+#include "components/Forms.h"
+#include "qt/QtAccess.h"
 
 // Runs fn; an exception that escapes it goes to Application->HandleException,
 // so that none ever reaches Qt.

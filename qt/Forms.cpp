@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/qt/QtImpl.h"
-#include "platform/qt/WindowHints.h"
+#include "qt/QtImpl.h"
+#include "qt/WindowHints.h"
 
 void FormWindow::closeEvent(QCloseEvent *event) {
   TCloseAction action = caHide;

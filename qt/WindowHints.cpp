@@ -1,5 +1,5 @@
 // Window-manager hints on X11, through Qt's own connection to the display.
-#include "platform/qt/WindowHints.h"
+#include "qt/WindowHints.h"
 
 #include <QGuiApplication>
 #include <QWidget>

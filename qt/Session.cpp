@@ -1,5 +1,5 @@
 // The display check, Qt's Japanese texts and the program's icon.
-#include "platform/qt/Session.h"
+#include "qt/Session.h"
 
 #include <QCoreApplication>
 #include <QDir>

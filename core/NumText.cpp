@@ -1,12 +1,12 @@
-#include "platform/NumText.h"
+#include "core/NumText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "platform/DecimalForm.h"
-#include "platform/Exceptions.h"
+#include "core/DecimalForm.h"
+#include "core/Exceptions.h"
 
 char DecimalSeparator = '.';
 

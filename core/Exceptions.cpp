@@ -1,4 +1,4 @@
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 EInvalidOp::EInvalidOp() : EMathError("不正な浮動小数点数演算命令") {}
 EZeroDivide::EZeroDivide() : EMathError("0 による浮動小数点数除算") {}

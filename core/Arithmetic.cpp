@@ -1,4 +1,4 @@
-#include "eval/Arithmetic.h"
+#include "core/Arithmetic.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <xmmintrin.h>
 #endif
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Eval1 {
 

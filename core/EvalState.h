@@ -7,8 +7,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "eval/Arithmetic.h"
-#include "eval/Eval1Internal.h"
+#include "core/Arithmetic.h"
+#include "core/Eval1Internal.h"
 
 namespace Eval1 {
 

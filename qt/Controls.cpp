@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "platform/qt/AnsiText.h"
-#include "platform/qt/QtImpl.h"
+#include "components/AnsiText.h"
+#include "qt/QtImpl.h"
 
 // --- helpers -------------------------------------------------------------------
 

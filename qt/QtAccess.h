@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "components/Controls.h"
+#include "components/Forms.h"
 
 struct TQtAccess {
   static TControl::Impl *Impl(TControl *control) { return control->impl_.get(); }

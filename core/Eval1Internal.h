@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "eval/MathFunctions.h"
+#include "core/MathFunctions.h"
 
 namespace Eval1 {
 

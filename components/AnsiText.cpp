@@ -1,6 +1,6 @@
 // UTF-8 <-> Shift-JIS (code page 932) through iconv, one character at a time
 // so that an unmappable character costs one '?' and nothing else.
-#include "platform/qt/AnsiText.h"
+#include "components/AnsiText.h"
 
 #include <iconv.h>
 

@@ -1,10 +1,10 @@
 // The clipboard on QClipboard.
-#include "platform/Clipboard.h"
+#include "components/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/qt/QtImpl.h"
+#include "qt/QtImpl.h"
 
 std::string TClipboard::AsText() const { return FromQt(QGuiApplication::clipboard()->text()); }
 

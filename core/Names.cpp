@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "eval/Arithmetic.h"
-#include "eval/Eval1Internal.h"
-#include "eval/EvalState.h"
-#include "eval/MathFunctions.h"
+#include "core/Arithmetic.h"
+#include "core/Eval1Internal.h"
+#include "core/EvalState.h"
+#include "core/MathFunctions.h"
 
 namespace Eval1 {
 

@@ -3,7 +3,7 @@
 // Inside the normal range the values are those of the standard functions.
 #pragma once
 
-#include "eval/Arithmetic.h"
+#include "core/Arithmetic.h"
 
 namespace Eval1 {
 

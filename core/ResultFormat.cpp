@@ -1,4 +1,4 @@
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/DecimalForm.h"
-#include "platform/Exceptions.h"
-#include "platform/NumText.h"
+#include "core/DecimalForm.h"
+#include "core/Exceptions.h"
+#include "core/NumText.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Exceptions.h"
+#include "components/Controls.h"
+#include "core/Exceptions.h"
 
 // Buttons.
 inline constexpr int MB_OK = 0x0;

@@ -1,5 +1,5 @@
 // Full-width forms read as ASCII.
-#include "forms/RowText.h"
+#include "core/RowText.h"
 
 #include <cstddef>
 

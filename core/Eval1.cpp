@@ -4,10 +4,10 @@
 // operators), Grammar.cpp (operands, chains, groups, primaries) and
 // Names.cpp (constants, "@m" and the eight functions), on the state of one
 // evaluation (EvalState.h).
-#include "eval/Eval1.h"
+#include "core/Eval1.h"
 
-#include "eval/Eval1Internal.h"
-#include "eval/EvalState.h"
+#include "core/Eval1Internal.h"
+#include "core/EvalState.h"
 
 int RadianMode = 0;
 

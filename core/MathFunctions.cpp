@@ -1,4 +1,4 @@
-#include "eval/MathFunctions.h"
+#include "core/MathFunctions.h"
 
 #include <array>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "eval/Arithmetic.h"
+#include "core/Arithmetic.h"
 
 namespace Eval1 {
 namespace {
