@@ -484,7 +484,7 @@ TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated)
       QTest::keyClick(message, Qt::Key_N);
     });
     poll.start(5);
-    EXPECT_EQ(Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING), IDNO);
+    EXPECT_EQ(Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING), id::No);
     EXPECT_TRUE(seen);
     if (!c.historyShown) {
       hist->Show();
