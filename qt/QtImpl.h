@@ -93,13 +93,20 @@ private:
 // The top-level window of a form: the menu bar above, the client area below.
 class FormWindow : public QWidget {
 public:
-  explicit FormWindow(TForm *form) : form_(form) {}
+  FormWindow(TForm *form, TForm::Impl *impl) : form_(form), impl_(impl) {}
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  // Minimising and restoring (see TForm::Impl::Minimised).
+  void changeEvent(QEvent *event) override;
+  // F6 and F10, when the control with the focus leaves them.
+  void keyPressEvent(QKeyEvent *event) override;
+  // Once mapped, the window with its frame is moved onto the screen.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   TForm *form_;
+  TForm::Impl *impl_;
 };
 
 struct TForm::Impl {
@@ -115,7 +122,9 @@ struct TForm::Impl {
   std::optional<TFontDesc> font;
   Qt::WindowFlags flags = Qt::Window;
   bool fixedSize = false;
-  bool toolWindow = false;  // of the main window (set when realized)
+  bool toolWindow = false;      // of the main window (set when realized)
+  bool hiddenWithMain = false;  // a tool window hidden while the main one is minimised
+  bool fitPending = false;      // placed before the window manager framed it
   TControl *pendingFocus = nullptr;
   std::vector<TControl *> controls;  // in creation order
 
@@ -126,6 +135,21 @@ struct TForm::Impl {
   void ApplySize();
   void ApplyTabOrder();
   TControl *FirstTabControl() const;
+  // Where the window opens, the first time it is shown: see Forms.cpp.
+  QPoint ChoosePlace(QSize frame) const;
+  void Place();
+  // Moves the window, with its frame, onto its screen's available area.
+  void FitFrame();
+  // The main window was minimised or restored, or this tool window was
+  // minimised.
+  void Minimised(bool minimised);
+  // Shows a tool window that was hidden with the main window again, without
+  // taking the keyboard from the main window.
+  void ShowAgain();
+  // F6 (Shift+F6 backwards): the next shown window of the program gets the
+  // keyboard, at the control that last had it there. False when there is
+  // no other.
+  bool FocusNextWindow(bool backwards);
 };
 
 // A menu item's action (and its menu, when it has sub-items), made when the

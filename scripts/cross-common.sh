@@ -51,3 +51,14 @@ check_caller_states() {
   done
   return "$status"
 }
+
+# check_portable_product NAME EVALUATOR REFERENCE: evaluates the corpus once
+# more on the split product (POROME_ARITHMETIC=portable), where the
+# processor would take the fused one, and compares with REFERENCE.
+check_portable_product() {
+  local name="$1" evaluator="$2" reference="$3"
+  local out="${reference%.out}-portable.out"
+  echo "== $name: corpus on the split product (POROME_ARITHMETIC=portable)"
+  POROME_ARITHMETIC=portable "$evaluator" "$porome_corpus_file" "$out" || return 1
+  bash scripts/corpus-diff.sh default "$reference" portable "$out"
+}

@@ -8,13 +8,13 @@
 POROME_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
-  qt6-translations-l10n libxcb1-dev librsvg2-bin
+  qt6-translations-l10n libxcb1-dev libx11-dev librsvg2-bin
 )
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-dev
-  xvfb x11-apps xdotool libx11-dev openbox x11-utils xauth
-  xfwm4 weston qt6-wayland
+  xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
+  weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
