@@ -2,32 +2,42 @@
 // windows in forms/.
 //
 // How to use:
-// - A window (TForm, platform/Forms.h) creates its controls from its form
+// - A window (TForm, components/Forms.h) creates its controls from its form
 //   description and owns them; a window class keeps them as pointer members
 //   and never deletes them itself.
 // - Texts cross this layer as UTF-8 std::string.
 // - Event handlers are std::function values. A window's form description
-//   binds its member functions to them (platform/Forms.h), so window code
+//   binds its member functions to them (components/Forms.h), so window code
 //   rarely assigns OnClick & co. by hand.
 // - Every handler the layer calls runs inside try/catch: an exception that
-//   escapes it goes to Application->HandleException (platform/Application.h),
+//   escapes it goes to Application->HandleException (components/Application.h),
 //   which shows its message; the program then goes on.
 // - Key handlers get Windows-style virtual-key codes (vk::Return, vk::Up, ...)
 //   and the shift state. A key-down handler that sets the key to 0, or a
 //   key-press handler that sets the character to 0, swallows it: the edit
 //   then does not act on it.
-// - The Qt widgets stay behind private pointers: no Qt header or type is
-//   visible here. Tests reach the widgets through platform/qt/QtAccess.h.
+// - Each control and menu item keeps its state here and tells its peer, the
+//   toolkit's side (components/Peers.h), what changed. The Qt widgets stay
+//   behind the peers: no Qt header or type is visible here. Tests reach the
+//   widgets through qt/QtAccess.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TForm;
 struct TQtAccess;
+class TControlPeer;
+class TEditPeer;
+class TLabelPeer;
+class TButtonPeer;
+class TCheckBoxPeer;
+class TMenuItemPeer;
+struct TNewPeer;
 
 // --- basic types ------------------------------------------------------------
 
@@ -183,16 +193,35 @@ public:
   virtual void SetFocus();
   bool Focused() const;
 
+  // The toolkit's side of the control (the back-end defines it).
   struct Impl;
 
 protected:
-  TControl(TForm *form, std::unique_ptr<Impl> impl);
+  TControl(TForm *form, bool tabStop);
+  // Takes the peer that the back-end made for the control: the last step
+  // of a control's constructor, once the control's own state is set.
+  void Attach(TNewPeer peer);
   Impl *impl() const { return impl_.get(); }
+  TControlPeer &Peer() const { return *peer_; }
 
 private:
   friend struct TQtAccess;
+  // Deletes the back-end's object (defined where it is complete).
+  struct ImplDelete {
+    void operator()(Impl *impl) const;
+  };
   TForm *form_;
-  std::unique_ptr<Impl> impl_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::optional<TFontDesc> font_;  // none: the form's font
+  int tabOrder_ = -1;
+  bool tabStop_;
+  std::string accessibleName_;
+  // The toolkit's side: the back-end's object, which the control owns, and
+  // the same object as the peer that the control calls.
+  std::unique_ptr<Impl, ImplDelete> impl_;
+  TControlPeer *peer_ = nullptr;
 };
 
 // A single-line edit field. Text that the user pastes (keys, context menu,
@@ -231,6 +260,14 @@ public:
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
+
+  struct Impl;
+
+private:
+  TEditPeer &Peer() const;
+  std::string text_;
+  int maxLength_ = 0;
+  bool readOnly_ = false;
 };
 
 // A static text.
@@ -246,6 +283,15 @@ public:
   // accessible name of its own, reads the caption as its name.
   TControl *FocusControl() const;
   void SetFocusControl(TControl *control);
+
+  struct Impl;
+
+private:
+  TLabelPeer &Peer() const;
+  std::string caption_;
+  TAlignment alignment_ = taLeftJustify;
+  TTextLayout layout_ = tlTop;
+  TControl *focusControl_ = nullptr;
 };
 
 // A push button; OnClick runs on a click, Space, or Click().
@@ -258,6 +304,12 @@ public:
   void Click();
 
   TNotifyEvent OnClick;
+
+  struct Impl;
+
+private:
+  TButtonPeer &Peer() const;
+  std::string caption_;
 };
 
 // A check box. A click by the user toggles Checked, then runs OnClick.
@@ -273,6 +325,13 @@ public:
   void Click();
 
   TNotifyEvent OnClick;
+
+  struct Impl;
+
+private:
+  TCheckBoxPeer &Peer() const;
+  std::string caption_;
+  bool checked_ = false;
 };
 
 // --- menus -------------------------------------------------------------------
@@ -307,12 +366,22 @@ public:
 
   TNotifyEvent OnClick;
 
+  // The toolkit's side of the item (the back-end defines it).
   struct Impl;
 
 private:
   friend struct TQtAccess;
   friend class TMainMenu;
-  std::unique_ptr<Impl> impl_;
+  TForm *form_ = nullptr;  // the first owner that is a form
+  bool root_ = false;      // the invisible root of a menu bar
+  TMenuItem *parent_ = nullptr;
+  std::vector<TMenuItem *> items_;
+  std::string caption_;
+  bool checked_ = false;
+  bool radio_ = false;
+  int groupIndex_ = 0;
+  bool enabled_ = true;
+  std::unique_ptr<TMenuItemPeer> peer_;
 };
 
 // The menu bar of a form. Items() is the invisible root whose sub-items are
