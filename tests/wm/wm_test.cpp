@@ -4,7 +4,6 @@
 // as a task bar or pager would see it (stacking, focus, hints, states).
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -197,7 +196,7 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
     int seen = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
       if (message == nullptr || !message->isVisible() || message->property("checked").toBool())
         return;
       message->setProperty("checked", true);
@@ -258,7 +257,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   bool checked = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
     if (message == nullptr || !message->isVisible()) return;
     poll.stop();
     checked = true;
@@ -277,7 +276,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     }
     QTest::qWait(300);
     EXPECT_TRUE(message->isVisible());
-    EXPECT_EQ(message->clickedButton(), nullptr);
+    EXPECT_EQ(message->ClickedButton(), nullptr);
     QTest::keyClick(message, Qt::Key_N);
   });
   poll.start(5);
