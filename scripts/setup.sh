@@ -9,7 +9,7 @@ POROME_PACKAGES=(
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb x11-apps xdotool libx11-dev openbox x11-utils
+  xvfb x11-apps xdotool libx11-dev openbox xfwm4 x11-utils
   dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64

@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # Runs a window test on its own X server: Xvfb on a free display, a D-Bus
-# session, and openbox as the window manager (or none with --no-wm).
+# session, and a window manager: openbox, or xfwm4 (which honours the Motif
+# and EWMH hints fully) with --wm xfwm4, or none with --no-wm.
 #
-#     tests/wm/run-with-wm.sh [--no-wm] PROGRAM [ARGS...]
+#     tests/wm/run-with-wm.sh [--no-wm | --wm openbox|xfwm4] PROGRAM [ARGS...]
 #
-# Waits until openbox has taken the screen (_NET_SUPPORTING_WM_CHECK on the
-# root window), runs PROGRAM with DISPLAY set and QT_QPA_PLATFORM=xcb, stops
-# everything it started and ends with PROGRAM's status (1 when the X server
-# or the window manager could not be started).
+# Waits until the window manager has taken the screen
+# (_NET_SUPPORTING_WM_CHECK on the root window), runs PROGRAM with DISPLAY
+# set and QT_QPA_PLATFORM=xcb, stops everything it started and ends with
+# PROGRAM's status (1 when the X server or the window manager could not be
+# started).
 set -uo pipefail
 
 wm=openbox
-if [ "${1:-}" = "--no-wm" ]; then
-  wm=
-  shift
-fi
+case "${1:-}" in
+  --no-wm)
+    wm=
+    shift
+    ;;
+  --wm)
+    wm=${2:-}
+    shift 2 || shift
+    ;;
+esac
+case "$wm" in
+  "" | openbox | xfwm4) ;;
+  *)
+    echo "run-with-wm: unknown window manager '$wm' (openbox or xfwm4)" >&2
+    exit 2
+    ;;
+esac
 if [ $# -eq 0 ]; then
-  echo "usage: $0 [--no-wm] PROGRAM [ARGS...]" >&2
+  echo "usage: $0 [--no-wm | --wm openbox|xfwm4] PROGRAM [ARGS...]" >&2
   exit 2
 fi
 
@@ -24,7 +39,7 @@ fi
 if [ -z "${POROME_WM_SESSION:-}" ]; then
   export POROME_WM_SESSION=1
   if [ -n "$wm" ]; then
-    exec dbus-run-session -- "$0" "$@"
+    exec dbus-run-session -- "$0" --wm "$wm" "$@"
   else
     exec dbus-run-session -- "$0" --no-wm "$@"
   fi
@@ -60,7 +75,10 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 if [ -n "$wm" ]; then
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  case "$wm" in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  esac
   wm_pid=$!
   ready=
   for _ in $(seq 100); do
@@ -72,7 +90,7 @@ if [ -n "$wm" ]; then
     sleep 0.1
   done
   if [ -z "$ready" ]; then
-    echo "run-with-wm: openbox did not take the screen" >&2
+    echo "run-with-wm: $wm did not take the screen" >&2
     cat "$work/wm.log" >&2
     exit 1
   fi
