@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/Application.h"
@@ -77,7 +78,7 @@ QString FitLines(const QString &text, const QFontMetrics &metrics, int limit) {
   return out.join(QLatin1Char('\n'));
 }
 
-// The icons built into the program, drawn at 32 and 64 pixels.
+// The icons built into the program, and the sizes they are drawn at.
 const struct {
   int flag;
   const char *name;
@@ -87,18 +88,21 @@ const struct {
     {MB_ICONWARNING, "warning"},
     {MB_ICONINFORMATION, "information"},
 };
+const int IconSizes[] = {32, 48, 64, 96};
 
 // The icon at size device-independent pixels for the ratio's device pixels:
-// the 64-pixel drawing above 32 device pixels, scaled when it is not the
-// size itself. Null for no icon.
+// the drawing of that size, or the next larger one (the largest) scaled to
+// it. Null for no icon.
 QPixmap IconPixmap(int icon, int size, qreal ratio) {
   const char *name = nullptr;
   for (const auto &file : IconFiles)
     if (file.flag == icon) name = file.name;
   if (name == nullptr) return QPixmap();
   const int pixels = std::max(1, qRound(size * ratio));
-  QPixmap pixmap(
-      QStringLiteral(":/messagebox/%1-%2.png").arg(QLatin1String(name)).arg(pixels > 32 ? 64 : 32));
+  int drawn = IconSizes[std::size(IconSizes) - 1];
+  for (int s : IconSizes)
+    if (s >= pixels && s < drawn) drawn = s;
+  QPixmap pixmap(QStringLiteral(":/messagebox/%1-%2.png").arg(QLatin1String(name)).arg(drawn));
   if (pixmap.isNull()) return pixmap;
   if (pixmap.width() != pixels)
     pixmap = pixmap.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -130,7 +134,7 @@ MessageDialog::MessageDialog(QWidget *parent)
   (void)once;
   textLabel_->setTextFormat(Qt::PlainText);
   textLabel_->setWordWrap(false);
-  textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // a short text beside the icon
   iconLabel_->hide();
   buttonBox_->setCenterButtons(
       style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);

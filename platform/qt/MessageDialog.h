@@ -15,7 +15,8 @@
 //   - a screen reader sees an alert, named by the caption, whose text is a
 //     label and whose buttons are named by their captions.
 // The icons are pixmaps built into the program (":/messagebox/NAME-SIZE.png"),
-// so that no icon theme is looked up.
+// at the style's size for message-box icons, so that no icon theme is
+// looked up.
 #pragma once
 
 #include <QDialog>
