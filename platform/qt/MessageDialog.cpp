@@ -116,6 +116,36 @@ QAccessibleInterface *AlertFactory(const QString &, QObject *object) {
   return box != nullptr ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
 }
 
+// The text's label. A QLabel lays a plain text out three times for its
+// size hints (at no width, any width and its own) and again to paint it;
+// this one measures it once for both hints, as it paints it, unwrapped.
+class PlainTextLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override { return Measured(); }
+  QSize minimumSizeHint() const override { return Measured(); }
+
+private:
+  QSize Measured() const {
+    const QString shown = text();
+    if (shown.constData() != measuredText_.constData() || shown.size() != measuredText_.size() ||
+        font() != measuredFont_) {
+      ensurePolished();
+      measuredText_ = shown;
+      measuredFont_ = font();
+      const QRect box = fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                   Qt::AlignLeft | Qt::AlignTop, shown);
+      const QMargins m = contentsMargins();
+      measured_ = QSize(box.width() + m.left() + m.right() + 2 * margin(),
+                        box.height() + m.top() + m.bottom() + 2 * margin());
+    }
+    return measured_;
+  }
+  mutable QString measuredText_;
+  mutable QFont measuredFont_;
+  mutable QSize measured_;
+};
+
 constexpr int PrepareDelayMs = 20;
 
 }  // namespace
@@ -124,7 +154,7 @@ MessageDialog::MessageDialog(QWidget *parent)
     : QDialog(parent),
       grid_(new QGridLayout(this)),
       iconLabel_(new QLabel(this)),
-      textLabel_(new QLabel(this)),
+      textLabel_(new PlainTextLabel(this)),
       buttonBox_(new QDialogButtonBox(this)) {
   static const bool once = [] {
     RegisterBoxIcons();
@@ -332,8 +362,10 @@ void MessageDialog::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   raise();
   activateWindow();
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  if (QAccessible::isActive()) {  // else nobody listens, and the event would build the tree
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
 }
 
 // Another window of the program became the active one while the box is the
