@@ -217,12 +217,9 @@ void MessageDialog::SetDefaultButton(QPushButton *button) {
 // close button is asked for.
 void MessageDialog::SetEscapeButton(QPushButton *button) {
   escape_ = button;
-  Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (button == nullptr)
-    flags &= ~Qt::WindowCloseButtonHint;
-  else
-    flags |= Qt::WindowCloseButtonHint;
-  setWindowFlags(flags);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~Qt::WindowCloseButtonHint);
 }
 
 void MessageDialog::Answer(QPushButton *button) {
