@@ -6,6 +6,12 @@
 
 #include <unistd.h>
 
+#ifdef POROME_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 #include <algorithm>
 #include <cfenv>
 #include <climits>
@@ -42,6 +48,21 @@ std::string BaseName(const std::string &path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// While alive, reads the user's font configuration (fontconfig's XML
+// files, several milliseconds) on a thread of its own, so that Qt's font
+// database later finds it loaded; the configuration is the one that
+// fontconfig reads anyway. Its destructor waits for the thread.
+class FontConfigurationReader {
+public:
+#ifdef POROME_HAVE_FONTCONFIG
+  FontConfigurationReader() : thread_([] { FcInit(); }) {}
+  ~FontConfigurationReader() { thread_.join(); }
+
+private:
+  std::thread thread_;
+#endif
+};
 
 const TFontDesc JapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
 
@@ -171,7 +192,10 @@ void TApplication::Initialize() {
     std::fprintf(stderr, "%s\n", fault.c_str());
     std::exit(1);
   }
-  impl_->owned = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+  {
+    [[maybe_unused]] const FontConfigurationReader fonts;  // meanwhile Qt connects to the display
+    impl_->owned = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+  }
   impl_->app = impl_->owned.get();
   InstallQtTranslation();
   InstallApplicationIcon();
