@@ -12,7 +12,7 @@
 # Each of these corpus evaluators also runs the corpus with the caller's
 # floating-point state set otherwise (rounding direction, flush-to-zero,
 # traps, x87 precision: tests/corpus/CallerState.h), which must change
-# nothing.
+# nothing. Every build here treats warnings as errors.
 #
 #   scripts/cross-check.sh [NATIVE_BUILD_DIR]
 #
@@ -51,7 +51,8 @@ check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
 # x86-64 with clang: the core and the corpus evaluator.
 dir=build-cross-clang-native
 echo "== $dir: building with clang++"
-CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF >/dev/null
+CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF \
+  -DPOROME_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$dir" -j "$(porome_jobs)" --target corpus_eval
 echo "== $dir: corpus"
 if "$dir/tests/corpus/corpus_eval" "$porome_corpus_file" "$dir/corpus.out"; then

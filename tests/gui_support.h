@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Forms.h"
-#include "platform/qt/MessageDialog.h"
-#include "platform/qt/QtAccess.h"
+#include "components/Forms.h"
+#include "qt/MessageDialog.h"
+#include "qt/QtAccess.h"
 
 // What a message box showed when it opened.
 struct BoxSeen {
