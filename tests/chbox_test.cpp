@@ -32,7 +32,12 @@ protected:
     QMenu *menu = TQtAccess::Menu(form->iHyoji);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QAction *item = TQtAccess::Action(form->iChangBox);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    // The pointer moves onto the item before it clicks, as a hand does:
+    // Qt 6.8's menu closes on a press that comes with no motion of the
+    // pointer since it opened.
+    const QPoint target = menu->actionGeometry(item).center();
+    for (int step = 8; step >= 0; --step) QTest::mouseMove(menu, target - QPoint(step, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, target);
     QApplication::processEvents();
   }
   QWidget *Focused() { return TQtAccess::Window(box)->focusWidget(); }
@@ -299,7 +304,7 @@ TEST_F(ChangBoxTest, UnreadableDecimalShowsTheErrorBoxAndChangesNothing) {
       const BoxSeen &seen = answer.seen[0];
       EXPECT_EQ(seen.text, std::string("'") + text + "' は整数ではありません.");
       EXPECT_EQ(seen.caption, Application->Title());
-      EXPECT_EQ(seen.icon, QMessageBox::Critical);
+      EXPECT_EQ(seen.icon, MB_ICONERROR);
       EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
     }
     EXPECT_EQ(box->e10sin->Text(), text);

@@ -145,7 +145,7 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
   const struct {
     const char *name;
     int flags;
-    QMessageBox::Icon icon;
+    int icon;
     std::vector<std::string> buttons;
     std::string defaultButton;
     int key;
@@ -153,30 +153,24 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
   } cases[] = {
       {"prompt, Enter",
        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
-       QMessageBox::Warning,
+       MB_ICONWARNING,
        {yes, no},
        no,
        Qt::Key_Return,
        id::No},
-      {"prompt, Y", 0x134, QMessageBox::Warning, {yes, no}, no, Qt::Key_Y, id::Yes},
-      {"yes/no, N",
-       MB_YESNO | MB_ICONQUESTION,
-       QMessageBox::Question,
-       {yes, no},
-       yes,
-       Qt::Key_N,
-       id::No},
-      {"error", MB_OK | MB_ICONERROR, QMessageBox::Critical, {ok}, ok, Qt::Key_Return, id::Ok},
+      {"prompt, Y", 0x134, MB_ICONWARNING, {yes, no}, no, Qt::Key_Y, id::Yes},
+      {"yes/no, N", MB_YESNO | MB_ICONQUESTION, MB_ICONQUESTION, {yes, no}, yes, Qt::Key_N, id::No},
+      {"error", MB_OK | MB_ICONERROR, MB_ICONERROR, {ok}, ok, Qt::Key_Return, id::Ok},
       {"ok/cancel, Escape",
        MB_OKCANCEL | MB_ICONINFORMATION,
-       QMessageBox::Information,
+       MB_ICONINFORMATION,
        {ok, cancel},
        ok,
        Qt::Key_Escape,
        id::Cancel},
       {"yes/no/cancel, third",
        MB_YESNOCANCEL | MB_DEFBUTTON3,
-       QMessageBox::NoIcon,
+       0,
        {yes, no, cancel},
        cancel,
        Qt::Key_Return,
@@ -191,6 +185,7 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
       EXPECT_EQ(answer.seen[0].text, "text\n  second line");
       EXPECT_EQ(answer.seen[0].caption, "caption");
       EXPECT_EQ(answer.seen[0].icon, c.icon);
+      EXPECT_EQ(answer.seen[0].iconDrawn, c.icon != 0);  // from the program's own pixmaps
       EXPECT_EQ(answer.seen[0].buttons, c.buttons);
       EXPECT_EQ(answer.seen[0].defaultButton, c.defaultButton);
     }
@@ -203,7 +198,7 @@ TEST(ApplicationTest, YesNoBoxIgnoresEscapeAndClose) {
   bool stayedOpen = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     poll.stop();
     QTest::keyClick(box, Qt::Key_Escape);
@@ -238,13 +233,13 @@ TEST(ApplicationTest, MnemonicsAnswerAtOnce) {
     bool answeredOnTheKey = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       poll.stop();
       EXPECT_TRUE(QTest::qWaitForWindowActive(box));
       QTest::keyClick(box, c.key, c.modifiers);
-      answeredOnTheKey = box->clickedButton() != nullptr && !box->isVisible();
-      if (!answeredOnTheKey) box->buttons().front()->click();
+      answeredOnTheKey = box->ClickedButton() != nullptr && !box->isVisible();
+      if (!answeredOnTheKey) box->Buttons().front()->click();
     });
     poll.start(5);
     const int result = Application->MessageBox("text", "caption", c.flags);
@@ -285,12 +280,12 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
     bool checked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       poll.stop();
       checked = true;
       const QRect screen = box->screen()->availableGeometry();
-      auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+      QLabel *label = box->TextLabel();
       EXPECT_NE(label, nullptr);
       if (label == nullptr) {
         QTest::keyClick(box, Qt::Key_Return);
@@ -320,7 +315,7 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
       }
       EXPECT_TRUE(screen.contains(box->geometry()))
           << box->geometry().width() << "x" << box->geometry().height();
-      for (QAbstractButton *b : box->buttons()) {
+      for (QAbstractButton *b : box->Buttons()) {
         const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
         EXPECT_TRUE(b->isVisible());
         EXPECT_TRUE(screen.contains(onScreen));
@@ -340,7 +335,7 @@ TEST(ApplicationTest, ReportBoxHasNoOwnerAndTheExecutableFileAsCaption) {
   ASSERT_EQ(answer.seen.size(), 1u);
   EXPECT_EQ(answer.seen[0].text, "log10: SING error");
   EXPECT_EQ(answer.seen[0].caption, "gui_application_test");
-  EXPECT_EQ(answer.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(answer.seen[0].icon, MB_ICONERROR);
   EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"OK"}));
   EXPECT_FALSE(answer.seen[0].owned);
 }
@@ -387,7 +382,7 @@ TEST_F(ProbeFormTest, EscapingExceptionsAreShownAndTheProgramGoesOn) {
     for (std::size_t i = 0; i < std::min(answer.seen.size(), c.texts.size()); ++i) {
       EXPECT_EQ(answer.seen[i].text, c.texts[i]);
       EXPECT_EQ(answer.seen[i].caption, Application->Title());
-      EXPECT_EQ(answer.seen[i].icon, QMessageBox::Critical);
+      EXPECT_EQ(answer.seen[i].icon, MB_ICONERROR);
     }
   }
   ProbeForm->onGo = nullptr;

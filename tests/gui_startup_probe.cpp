@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +24,7 @@
 #include "app/Startup.h"
 #include "components/Application.h"
 #include "components/Forms.h"
+#include "qt/MessageDialog.h"
 #include "qt/QtAccess.h"
 
 namespace {
@@ -35,7 +35,7 @@ public:
     if (event->type() == QEvent::Show) {
       auto *w = qobject_cast<QWidget *>(object);
       if (w != nullptr && w->isWindow()) {
-        std::printf("%s %s\n", qobject_cast<QMessageBox *>(w) ? "box" : "window",
+        std::printf("%s %s\n", dynamic_cast<MessageDialog *>(w) ? "box" : "window",
                     w->windowTitle().toUtf8().constData());
         std::fflush(stdout);
       }
@@ -47,7 +47,7 @@ public:
 // The history window's widget, once it has been built while the prompt waits.
 QWidget *PreparedWindow() {
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMessageBox *>(w) == nullptr &&
+    if (dynamic_cast<MessageDialog *>(w) == nullptr &&
         w->windowTitle() == QStringLiteral("ポロメ Ver0.1"))
       return w;
   return nullptr;
@@ -105,7 +105,7 @@ int main(int argc, char **argv) {
   waited.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    if (auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget())) {
       if (box->isVisible() && !box->property("answered").toBool()) {
         if (prepared) {
           QWidget *w = PreparedWindow();

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "components/Forms.h"
+#include "qt/MessageDialog.h"
 #include "qt/QtAccess.h"
 
 // What a message box showed when it opened.
 struct BoxSeen {
   std::string text;
   std::string caption;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int icon = 0;                      // MB_ICONERROR, ..., 0 for none
+  bool iconDrawn = false;            // a pixmap shown for it
   std::vector<std::string> buttons;  // in the order they were added
   std::string defaultButton;
   bool owned = false;  // has a parent window
@@ -39,17 +41,18 @@ public:
 
 private:
   void Poll() {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
     box->setProperty("answered", true);
     BoxSeen s;
-    s.text = box->text().toStdString();
+    s.text = box->Text().toStdString();
     s.caption = box->windowTitle().toStdString();
-    s.icon = box->icon();
+    s.icon = box->Icon();
+    s.iconDrawn = box->IconLabel()->isVisible() && !box->IconLabel()->pixmap().isNull();
     for (QAbstractButton *b : box->findChildren<QPushButton *>())
       s.buttons.push_back(b->text().toStdString());
-    if (box->defaultButton() != nullptr)
-      s.defaultButton = box->defaultButton()->text().toStdString();
+    if (box->DefaultButton() != nullptr)
+      s.defaultButton = box->DefaultButton()->text().toStdString();
     s.owned = box->parentWidget() != nullptr;
     seen.push_back(s);
     int key = Qt::Key_Return;

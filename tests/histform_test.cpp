@@ -75,7 +75,7 @@ TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
   const BoxSeen &box = prompt[0];
   EXPECT_EQ(box.caption, "ポロメ Ver0.1");
   EXPECT_EQ(box.text, THistForm::DisclaimerText);
-  EXPECT_EQ(box.icon, QMessageBox::Warning);
+  EXPECT_EQ(box.icon, MB_ICONWARNING);
   EXPECT_EQ(box.buttons, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));
   EXPECT_EQ(box.defaultButton, "いいえ(&N)");
   EXPECT_FALSE(box.owned);  // the window is not shown yet
@@ -330,7 +330,7 @@ TEST_F(HistFormTest, FaultBoxLeavesTheRowAsItWas) {
   ASSERT_EQ(answer.seen.size(), 1u);
   EXPECT_EQ(answer.seen[0].text, "0 による浮動小数点数除算.");
   EXPECT_EQ(answer.seen[0].caption, Application->Title());
-  EXPECT_EQ(answer.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(answer.seen[0].icon, MB_ICONERROR);
   EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"OK"}));
   EXPECT_TRUE(answer.seen[0].owned);
   // Not shifted, the answer and slot kept, the focus still in row 10.
@@ -369,7 +369,7 @@ TEST_F(HistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
     const std::size_t seen = std::min(answer.seen.size(), c.texts.size());
     for (std::size_t i = 0; i < seen; ++i) {
       EXPECT_EQ(answer.seen[i].text, c.texts[i]);
-      EXPECT_EQ(answer.seen[i].icon, QMessageBox::Critical);
+      EXPECT_EQ(answer.seen[i].icon, MB_ICONERROR);
       EXPECT_EQ(answer.seen[i].buttons, (std::vector<std::string>{"OK"}));
     }
     const bool reportOnly = c.texts.size() == 1 && c.texts[0].find("error") != std::string::npos;

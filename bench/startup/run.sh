@@ -11,7 +11,8 @@
 #   bench/startup/run.sh [REPETITIONS] [PROGRAM] [BARE]
 #
 # REPETITIONS defaults to 15; PROGRAM to build/app/porome and BARE to
-# build/bench/startup_bare (both built by ./test.sh). Reports medians.
+# build/bench/startup_bare (both built by ./test.sh). Reports medians, and
+# for the prompt also the median of the rounds' ratios.
 # Targets: prompt within 1.1x of the bare program's; Y to window within
 # 40 ms and within 1.2x of the bare program's; peak memory with the window
 # at most 35 MiB.
@@ -57,17 +58,31 @@ sleep 0.2
 "$work/mapwait" "$program" >/dev/null 2>&1 || true
 
 # Each repetition: both programs to their prompt, then both with Y sent to
-# the prompt (time from the key to the window, peak with the window).
+# the prompt (time from the key to the window, peak with the window). A
+# start that fails is counted and leaves "NA" in its place, so that the
+# rounds stay paired.
+failed=0
+measure() {  # measure FILE MAPWAIT-ARGS...
+  local file=$1
+  shift
+  if ! "$work/mapwait" "$@" 2>/dev/null >>"$work/$file"; then
+    echo "NA NA NA" >>"$work/$file"
+    failed=$((failed + 1))
+  fi
+}
 : >"$work/bare"; : >"$work/porome"; : >"$work/bare-y"; : >"$work/porome-y"; : >"$work/full-y"
 for _ in $(seq "$reps"); do
-  "$work/mapwait" "$bare" 2>/dev/null >>"$work/bare"
-  "$work/mapwait" "$program" 2>/dev/null >>"$work/porome"
-  "$work/mapwait" -k y "$bare" 2>/dev/null >>"$work/bare-y"
-  "$work/mapwait" -k y "$program" 2>/dev/null >>"$work/porome-y"
-  "$work/mapwait" -k y "$bare" full 2>/dev/null >>"$work/full-y"
+  measure bare "$bare"
+  measure porome "$program"
+  measure bare-y -k y "$bare"
+  measure porome-y -k y "$program"
+  measure full-y -k y "$bare" full
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { grep -v NA | sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median of the rounds' ratios porome / bare (column 1, start to prompt).
+rounds=$(paste -d' ' <(cut -d' ' -f1 "$work/bare") <(cut -d' ' -f1 "$work/porome") |
+  awk '$1 != "NA" && $2 != "NA" && $1 > 0 { print $2 / $1 }' | median)
 bt=$(cut -d' ' -f1 "$work/bare" | median);     pt=$(cut -d' ' -f1 "$work/porome" | median)
 bm=$(cut -d' ' -f2 "$work/bare" | median);     pm=$(cut -d' ' -f2 "$work/porome" | median)
 by=$(cut -d' ' -f3 "$work/bare-y" | median);   py=$(cut -d' ' -f3 "$work/porome-y" | median)
@@ -75,7 +90,7 @@ bw=$(cut -d' ' -f2 "$work/bare-y" | median);   pw=$(cut -d' ' -f2 "$work/porome-
 fy=$(cut -d' ' -f3 "$work/full-y" | median);   fw=$(cut -d' ' -f2 "$work/full-y" | median)
 
 awk -v reps="$reps" -v bt="$bt" -v pt="$pt" -v bm="$bm" -v pm="$pm" -v by="$by" -v py="$py" \
-    -v bw="$bw" -v pw="$pw" -v fy="$fy" -v fw="$fw" 'BEGIN {
+    -v bw="$bw" -v pw="$pw" -v fy="$fy" -v fw="$fw" -v rounds="$rounds" -v failed="$failed" 'BEGIN {
   printf "start-up, median of %d runs under Xvfb\n", reps
   printf "  %-34s %9s %9s %7s\n", "", "bare Qt", "porome", "ratio"
   printf "  %-34s %9.1f %9.1f %7.2f\n", "start to prompt mapped (ms)", bt, pt, pt / bt
@@ -85,6 +100,8 @@ awk -v reps="$reps" -v bt="$bt" -v pt="$pt" -v bm="$bm" -v pm="$pm" -v by="$by" 
   printf "  bare Qt with porome'"'"'s full window: Y to window %.1f ms (porome %.2f times), peak %.1f MiB\n", fy, py / fy, fw / 1024
   verdict = "met"; if (pt / bt > 1.10) verdict = "MISSED"
   printf "prompt: %.2f times the bare program (target <= 1.10): %s\n", pt / bt, verdict
+  printf "prompt, median of the rounds'"'"' ratios: %.3f times the bare program\n", rounds
+  if (failed > 0) printf "starts that failed: %d (left out)\n", failed
   verdict = "met"; if (py > 40 || py / by > 1.20) verdict = "MISSED"
   printf "Y to window: %.1f ms, %.2f times the bare program (targets <= 40 ms, <= 1.20): %s\n", py, py / by, verdict
   verdict = "met"; if (pw / 1024 > 35) verdict = "MISSED"

@@ -68,6 +68,15 @@ def wait_until(seconds, what, probe):
     return None
 
 
+# AT-SPI 2.46 and later (Debian 13) name the push-button role "button".
+ROLE_NAMES = {"button": "push button"}
+
+
+def role_of(node):
+    name = node.getRoleName()
+    return ROLE_NAMES.get(name, name)
+
+
 def walk(node):
     yield node
     for child in node:
@@ -75,9 +84,9 @@ def walk(node):
             yield from walk(child)
 
 
-def find(root, role, name=None):
+def find(root, kind, name=None):
     for node in walk(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
+        if role_of(node) == kind and (name is None or node.name == name):
             return node
     return None
 
@@ -129,11 +138,11 @@ def press(node, action_name="Press"):
 
 def check_controls(window, table, where):
     """Every row of the table once, with its relation and read-only state."""
-    nodes = [n for n in walk(window) if n.getRoleName() in {"text", "label", "push button", "check box", "menu item"}]
-    named = [(n.getRoleName(), n.name) for n in nodes]
+    nodes = [n for n in walk(window) if role_of(n) in {"text", "label", "push button", "check box", "menu item"}]
+    named = [(role_of(n), n.name) for n in nodes]
     check(all(name for _, name in named), f"{where}: every control has a name: {named}")
     for role, name, label, read_only in table:
-        matches = [n for n in nodes if n.getRoleName() == role and n.name == name]
+        matches = [n for n in nodes if role_of(n) == role and n.name == name]
         if not check(len(matches) == 1, f"{where}: one {role} named {name!r} (found {len(matches)})"):
             continue
         node = matches[0]
@@ -143,7 +152,7 @@ def check_controls(window, table, where):
             check(related(node, pyatspi.RELATION_LABELLED_BY) == [label], f"{where}: {name!r} is labelled by {label!r}")
         if role == "text":
             check((pyatspi.STATE_READ_ONLY in states(node)) == read_only, f"{where}: {name!r} read-only is {read_only}")
-    texts = [n.name for n in nodes if n.getRoleName() == "text"]
+    texts = [n.name for n in nodes if role_of(n) == "text"]
     check(len(texts) == len(set(texts)), f"{where}: the edits' names are distinct: {texts}")
 
 

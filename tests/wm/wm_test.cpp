@@ -4,7 +4,6 @@
 // as a task bar or pager would see it (stacking, focus, hints, states).
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
 #include <QProcess>
 #include <QRect>
 #include <QWindow>
@@ -21,9 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "components/Application.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "components/Application.h"
 #include "gui_support.h"
 #include "wm/x_text.h"
 
@@ -271,7 +270,7 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
     int seen = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
       if (message == nullptr || !message->isVisible() || message->property("checked").toBool())
         return;
       message->setProperty("checked", true);
@@ -332,7 +331,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   bool checked = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
     if (message == nullptr || !message->isVisible()) return;
     poll.stop();
     checked = true;
@@ -351,7 +350,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     }
     QTest::qWait(300);
     EXPECT_TRUE(message->isVisible());
-    EXPECT_EQ(message->clickedButton(), nullptr);
+    EXPECT_EQ(message->ClickedButton(), nullptr);
     QTest::keyClick(message, Qt::Key_N);
   });
   poll.start(5);
@@ -739,6 +738,106 @@ TEST(InstanceHolder, KeepsItsWindowsUntilTheInputCloses) {
   fmChangBox = nullptr;
   delete HistForm;
   HistForm = nullptr;
+}
+
+// Every message box belongs to the program's topmost window (the report box
+// of the mathematics functions to none) and is modal to the whole program.
+// When another window of the program is activated while it is open (a click
+// into it, or what a task bar does), the box is raised and has the keyboard
+// again, so that the next key answers it.
+TEST_F(WindowManagerTest, MessageBoxesTakeTheKeyboardBackWhenTheProgramIsActivated) {
+  const struct {
+    const char *name;
+    bool boxShown;  // the conversion box
+    std::function<void()> open;
+    std::vector<bool> owned;  // of each box in turn
+  } cases[] = {
+      {"fault box, 1/0 in a row",
+       true,
+       [&] {
+         hist->Row(0).Expression->SetFocus();
+         TypeInto(hist, "1/0");
+         PressIn(hist, Qt::Key_Return);
+       },
+       {true}},
+      {"error box of the conversion box",
+       true,
+       [&] {
+         box->e10sin->SetFocus();
+         TypeInto(box, "abc");
+         PressIn(box, Qt::Key_Return);
+       },
+       {true}},
+      {"report box, then the conversion-error box, log(0) in a row",
+       true,
+       [&] {
+         hist->Row(1).Expression->SetFocus();
+         TypeInto(hist, "log(0)");
+         PressIn(hist, Qt::Key_Return);
+       },
+       {false, true}},
+      {"fault box with the conversion box hidden",
+       false,
+       [&] {
+         hist->Row(2).Expression->SetFocus();
+         TypeInto(hist, "0/0");
+         PressIn(hist, Qt::Key_Return);
+       },
+       {true}},
+  };
+  ShowBox();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (box->Visible() != c.boxShown) {
+      TQtAccess::Action(hist->iChangBox)->trigger();
+      ASSERT_TRUE(Eventually([&] { return x.Viewable(Id(Window(box))) == c.boxShown; }));
+    }
+    // The window that the box belongs to, and the one that is activated.
+    QWidget *top = c.boxShown ? Window(box) : Window(hist);
+    std::size_t seen = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
+      if (message == nullptr || !message->isVisible() || message->property("checked").toBool())
+        return;
+      message->setProperty("checked", true);
+      poll.stop();
+      const bool owned = seen < c.owned.size() && c.owned[seen];
+      ++seen;
+      EXPECT_EQ(message->parentWidget(), owned ? top : nullptr);
+      EXPECT_EQ(message->windowModality(), Qt::ApplicationModal);
+      EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
+
+      // A click into the other window, where the box does not cover it.
+      const QRect other = top->frameGeometry().adjusted(4, 4, -4, -4);
+      const QRect covered = message->frameGeometry();
+      const QPoint spots[] = {{other.center().x(), other.top()},
+                              {other.left(), other.center().y()},
+                              {other.right(), other.center().y()},
+                              {other.center().x(), other.bottom()},
+                              other.bottomLeft(),
+                              other.bottomRight()};
+      const QPoint *spot = std::find_if(std::begin(spots), std::end(spots),
+                                        [&](const QPoint &p) { return !covered.contains(p); });
+      ASSERT_NE(spot, std::end(spots));
+      const std::string click = "xdotool mousemove " + std::to_string(spot->x()) + " " +
+                                std::to_string(spot->y()) + " click 1";
+      EXPECT_EQ(std::system(click.c_str()), 0);
+      EXPECT_TRUE(Eventually([&] {
+        return x.InputFocus() == Id(message) && QApplication::activeWindow() == message &&
+               Level(message) > Level(top);
+      })) << "focus "
+          << x.InputFocus() << ", box " << Id(message) << ", other " << Id(top);
+      // The next key typed answers the box.
+      EXPECT_EQ(std::system("xdotool key --clearmodifiers Return"), 0);
+      EXPECT_TRUE(Eventually([&] { return !message->isVisible(); }));
+      if (message->isVisible()) QTest::keyClick(message, Qt::Key_Return);
+      poll.start(5);
+    });
+    poll.start(5);
+    c.open();
+    EXPECT_EQ(seen, c.owned.size());
+  }
 }
 
 }  // namespace
