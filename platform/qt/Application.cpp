@@ -329,10 +329,13 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   // Above every window of the program, the conversion box that stays on
   // top included, and with the keyboard focus, with a window manager or
   // without one.
+  // Raised once exec has shown it: shown before exec, the box would be
+  // shown twice (Qt 6.8 sends a second show event from exec).
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.show();
-  box.raise();
-  box.activateWindow();
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
   box.exec();
 
   int result = IDCANCEL;
