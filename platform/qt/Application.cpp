@@ -355,9 +355,6 @@ TApplication::TApplication() : TComponent(nullptr), impl_(std::make_unique<Impl>
   if (Application == nullptr) Application = this;
 }
 
-// A process that ends inside a form's constructor (the terms of use refused)
-// never gets here: the application object is not torn down then, and a
-// half-built form is never deleted.
 TApplication::~TApplication() {
   Finalize();
   if (Application == this) Application = nullptr;
