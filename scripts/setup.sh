@@ -4,12 +4,12 @@
 POROME_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
-  qt6-translations-l10n libxcb1-dev librsvg2-bin
+  qt6-translations-l10n libxcb1-dev librsvg2-bin qt6-wayland
 )
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb x11-apps xdotool libx11-dev openbox x11-utils
+  xvfb x11-apps xdotool libx11-dev openbox x11-utils weston
   dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64

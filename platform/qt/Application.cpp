@@ -31,9 +31,8 @@
 
 struct TApplication::Impl {
   QApplication *app = nullptr;  // the running Qt application
-  int argc = 1;
   std::string argv0;
-  char *argv[2] = {nullptr, nullptr};
+  std::unique_ptr<QtArguments> args;    // what Qt was given, kept while it runs
   std::unique_ptr<QApplication> owned;  // app, when Initialize started it
   void *constructing = nullptr;         // memory of a form whose constructor runs
 };
@@ -367,15 +366,10 @@ void TApplication::Initialize() {
     return;
   }
   impl_->argv0 = RunningExecutable();
-  impl_->argv[0] = impl_->argv0.data();
-  // Without a display Qt would abort; the program ends with one line and
-  // status 1 instead, before anything else happens.
-  std::string fault;
-  if (!DisplayReachable(BaseName(impl_->argv0), fault)) {
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::exit(1);
-  }
-  impl_->owned = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+  // Where no display opens, Qt would abort; the program ends with one line
+  // and status 1 instead, before anything else happens.
+  impl_->args = std::make_unique<QtArguments>(impl_->argv0);
+  impl_->owned = StartQtApplication(BaseName(impl_->argv0), *impl_->args);
   impl_->app = impl_->owned.get();
   InstallQtTranslation();
   InstallApplicationIcon();
