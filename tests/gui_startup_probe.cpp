@@ -7,7 +7,9 @@
 // window was then hidden and without a window on the display. "describe"
 // and "describe-prepared" accept and, once the main window is up, describe
 // it whole (Describe). "hold" accepts and leaves the window open until
-// the process is ended. "which-" before a mode prints first the platform
+// the process is ended. "typed" answers nothing itself: once row 1 has an
+// answer (or after 10 s), it prints row 1's expression and answer
+// ("row 1+2 = 3") and closes the window. "which-" before a mode prints first the platform
 // that Qt runs on ("platform xcb"). "plugins" prints where Qt's plugins
 // are. "session" starts
 // the application object only and prints what it set up: Qt's texts of an
@@ -96,6 +98,7 @@ int main(int argc, char **argv) {
     std::printf("%s\n", QLibraryInfo::path(QLibraryInfo::PluginsPath).toUtf8().constData());
     return 0;
   }
+  const bool typed = mode == "typed";
   const bool accept = mode.starts_with("accept") || mode.starts_with("describe") || mode == "hold";
   const bool prepared = mode.ends_with("-prepared");
   TApplication application;
@@ -121,7 +124,7 @@ int main(int argc, char **argv) {
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      if (box->isVisible() && !box->property("answered").toBool()) {
+      if (box->isVisible() && !box->property("answered").toBool() && !typed) {
         if (prepared) {
           QWidget *w = PreparedWindow();
           if (w == nullptr && waited.elapsed() < 5000) return;  // not built yet
@@ -137,6 +140,20 @@ int main(int argc, char **argv) {
       return;
     }
     TForm *main = Application->MainForm();
+    if (typed) {
+      auto *expression =
+          dynamic_cast<TEdit *>(main != nullptr ? main->FindComponent("eSikiHist1") : nullptr);
+      auto *answer =
+          dynamic_cast<TEdit *>(main != nullptr ? main->FindComponent("eAnsHist1") : nullptr);
+      const bool answered = answer != nullptr && !answer->Text().empty();
+      if (!answered && waited.elapsed() < 10000) return;
+      std::printf("row %s = %s\n", expression != nullptr ? expression->Text().c_str() : "-",
+                  answer != nullptr ? answer->Text().c_str() : "-");
+      std::fflush(stdout);
+      if (main != nullptr) main->Close();
+      QTimer::singleShot(10, [] { QCoreApplication::quit(); });
+      return;
+    }
     if (main != nullptr && main->Visible() && !holding) {
       TControl *focus = main->ActiveControl();
       std::printf("focus %s\n", focus != nullptr ? focus->Name().c_str() : "-");

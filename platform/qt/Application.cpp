@@ -324,6 +324,13 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.SetDismissable(dismissable);
   box.AnswerMnemonicsAtOnce();
   if (asking != nullptr) box.PrepareMeanwhile(asking);
+  // Yes to the asking form's question: its window takes the keyboard over.
+  for (std::size_t i = 0; i < choices.size() && asking != nullptr; ++i)
+    if (choices[i].id == IDYES)
+      QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                       [&box, asking, yes = buttons[i]](QAbstractButton *clicked) {
+                         if (clicked == yes) HandKeyboardOver(&box, asking);
+                       });
 
   // Above every window of the program, the conversion box that stays on
   // top included, and with the keyboard focus, with a window manager or
@@ -393,6 +400,7 @@ void TApplication::BeginFormConstruction(void *memory) { impl_->constructing = m
 
 void TApplication::EndFormConstruction(TForm *form) {
   impl_->constructing = nullptr;
+  DeliverKeptKeys(form != nullptr && form->Visible() ? TQtAccess::Window(form) : nullptr);
   if (form != nullptr && mainForm_ == nullptr) mainForm_ = form;
 }
 

@@ -1,13 +1,18 @@
 // Starting Qt on a display, Qt's Japanese texts and the program's icon.
 #include "platform/qt/Session.h"
 
+#include "platform/Forms.h"
+#include "platform/qt/QtAccess.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 #include <unistd.h>
 
@@ -225,6 +230,89 @@ std::unique_ptr<QApplication> StartQtApplication(const std::string &program, QtA
   }
   Messages.held.clear();
   return app;
+}
+
+namespace {
+
+// Keeps every key press from the moment of the answer on; no key event
+// reaches a widget meanwhile.
+class KeyKeeper : public QObject {
+public:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::ShortcutOverride)
+      return false;
+    // Presses only: the program acts on them alone, and a release of a key
+    // pressed at the box means nothing to the window.
+    if (event->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<const QKeyEvent *>(event);
+      kept.push_back(std::make_unique<QKeyEvent>(
+          k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+          k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count()));
+    }
+    event->accept();
+    return true;
+  }
+  std::vector<std::unique_ptr<QKeyEvent>> kept;
+};
+
+std::unique_ptr<KeyKeeper> Keeper;
+
+#if defined(POROME_HAVE_XCB)
+// Waits (at most a second) until the X server shows window, then gives it
+// the keyboard: the keys typed from then on go to it, none to the desktop
+// in between.
+void FocusWhenViewable(QWidget *window) {
+  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) return;
+  xcb_connection_t *c = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  for (int tries = 0; tries < 500; ++tries) {
+    xcb_get_window_attributes_reply_t *a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool viewable = a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    if (viewable) {
+      xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+      return;
+    }
+    if (xcb_connection_has_error(c) != 0) return;
+    usleep(2000);
+  }
+}
+#endif
+
+}  // namespace
+
+void HandKeyboardOver(QWidget *box, TForm *form) {
+  if (Keeper == nullptr) {
+    Keeper = std::make_unique<KeyKeeper>();
+    qApp->installEventFilter(Keeper.get());
+  }
+  // A later N or Y at the closing box is a key for the window, not an answer.
+  for (QWidget *child : box->findChildren<QWidget *>()) child->setEnabled(false);
+  form->Show();
+  QWidget *window = TQtAccess::Window(form);
+#if defined(POROME_HAVE_XCB)
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    FocusWhenViewable(window);
+  }
+#endif
+  box->hide();
+  // What Qt has read for the box so far is kept while the box still exists.
+  QCoreApplication::processEvents();
+}
+
+void DeliverKeptKeys(QWidget *window) {
+  if (Keeper == nullptr) return;
+  qApp->removeEventFilter(Keeper.get());
+  std::unique_ptr<KeyKeeper> keeper = std::move(Keeper);
+  if (window == nullptr) return;
+  for (std::unique_ptr<QKeyEvent> &event : keeper->kept) {
+    QWidget *focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QCoreApplication::sendEvent(focus, event.get());
+  }
 }
 
 void InstallQtTranslation() {

@@ -8,6 +8,8 @@
 #include <vector>
 
 class QApplication;
+class QWidget;
+class TForm;
 
 // The platforms that the program asks Qt for when the user has chosen none
 // (QT_QPA_PLATFORM unset or empty): X11 whenever an X display opens (on a
@@ -43,6 +45,19 @@ private:
 // with status 1:
 //   porome: lost the connection to the display ":5"
 std::unique_ptr<QApplication> StartQtApplication(const std::string &program, QtArguments &args);
+
+// The keyboard from an answered prompt to the window that follows it, so
+// that keys typed right after the answer reach that window in order,
+// however fast they come. HandKeyboardOver, called when the answer has been
+// chosen and before the box closes: from then on every key event that the
+// program receives is kept, not delivered; the form's window is shown
+// (behind the box) and, on X11, given the keyboard as soon as the X server
+// shows it; then the box is hidden. DeliverKeptKeys, called when the form's
+// construction has ended: the kept keys go to the window's focus widget in
+// the order typed (dropped when window is nullptr), and keys are delivered
+// as usual again. Nothing happens when no keys are being kept.
+void HandKeyboardOver(QWidget *box, TForm *form);
+void DeliverKeptKeys(QWidget *window);
 
 // Installs Qt's Japanese translation (qtbase_ja.qm in Qt's translations
 // folder) for every locale, so that the texts that Qt itself supplies (the
