@@ -412,7 +412,7 @@ void TApplication::Run() {
 void TApplication::Finalize() {
   DestroyComponents();
   mainForm_ = nullptr;
-  impl_->owned.reset();
+  ReleaseQtApplication(impl_->owned);
   impl_->app = nullptr;
 }
 

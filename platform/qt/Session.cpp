@@ -17,9 +17,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #if defined(POROME_HAVE_XCB)
@@ -284,6 +288,31 @@ void FocusWhenViewable(QWidget *window) {
 #endif
 
 }  // namespace
+
+void ReleaseQtApplication(std::unique_ptr<QApplication> &app) {
+  if (app == nullptr) return;
+  if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    app.reset();
+    return;
+  }
+  std::mutex mutex;
+  std::condition_variable released;
+  bool done = false;
+  std::thread watch([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!released.wait_for(lock, std::chrono::seconds(3), [&] { return done; })) {
+      std::fflush(nullptr);
+      std::_Exit(0);
+    }
+  });
+  app.reset();
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+  }
+  released.notify_one();
+  watch.join();
+}
 
 void HandKeyboardOver(QWidget *box, TForm *form) {
   if (Keeper == nullptr) {

@@ -46,6 +46,12 @@ private:
 //   porome: lost the connection to the display ":5"
 std::unique_ptr<QApplication> StartQtApplication(const std::string &program, QtArguments &args);
 
+// Destroys the Qt application. On Wayland, Qt 6.8's teardown can wait
+// forever for its event thread (about once in 40 ends on a busy machine);
+// when it has not returned within 3 s, the process ends there with status
+// 0, the status of the ending that was under way.
+void ReleaseQtApplication(std::unique_ptr<QApplication> &app);
+
 // The keyboard from an answered prompt to the window that follows it, so
 // that keys typed right after the answer reach that window in order,
 // however fast they come. HandKeyboardOver, called when the answer has been
