@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -111,7 +112,8 @@ struct QtMessages {
   // to a file instead, and the real one is kept here.
   int savedStderr = -1;
   std::FILE *captured = nullptr;
-  bool lost = false;
+  // Set by the thread that found the display lost and ends the process.
+  std::atomic<bool> lost{false};
 };
 
 QtMessages Messages;
@@ -150,9 +152,17 @@ void RestoreStderr(bool pass) {
 
 [[noreturn]] void EndWithLine(const std::string &line) {
   RestoreStderr(false);
-  std::fprintf(stderr, "%s: %s\n", Messages.program.c_str(), line.c_str());
-  std::fflush(stderr);
+  const std::string text = Messages.program + ": " + line + "\n";
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = write(2, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
   std::_Exit(1);
+}
+
+[[noreturn]] void WaitForTheEnd() {
+  for (;;) pause();
 }
 
 // Whether the connection to the display has broken: Qt reports that with a
@@ -186,10 +196,13 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     Messages.held.push_back({type, context.category, text});
     return;
   }
-  if (Messages.lost) return;  // Qt's own lines after ours
+  // Qt reports the lost display from more than one thread at once, and
+  // ends the process itself right after its report: every report but the
+  // first waits here while the first thread writes its line and ends it.
+  if (Messages.lost.load()) WaitForTheEnd();
   if (type != QtDebugMsg && type != QtInfoMsg && qGuiApp != nullptr &&
       DisplayConnectionBroken(text)) {
-    Messages.lost = true;
+    if (Messages.lost.exchange(true)) WaitForTheEnd();
     const std::string display = Environment(
         QGuiApplication::platformName() == QStringLiteral("xcb") ? "DISPLAY" : "WAYLAND_DISPLAY");
     EndWithLine("lost the connection to the display" +
