@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -336,14 +337,21 @@ void HandKeyboardOver(QWidget *box, TForm *form) {
   for (QWidget *child : box->findChildren<QWidget *>()) child->setEnabled(false);
   form->Show();
   QWidget *window = TQtAccess::Window(form);
+  const bool x11 = QGuiApplication::platformName() == QStringLiteral("xcb");
 #if defined(POROME_HAVE_XCB)
-  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-    FocusWhenViewable(window);
-  }
+  if (x11) FocusWhenViewable(window);
 #endif
   box->hide();
-  // What Qt has read for the box so far is kept while the box still exists.
-  QCoreApplication::processEvents();
+  // The keys sent to the box reach Qt before the window's focus-in, which
+  // follows them: until Qt has handled that (at most half a second), the
+  // box is kept, so that no key arrives for a box that no longer exists.
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QCoreApplication::processEvents();
+    if (!x11 || QGuiApplication::focusWindow() == window->windowHandle()) break;
+    usleep(1000);
+  } while (waited.elapsed() < 500);
 }
 
 void DeliverKeptKeys(QWidget *window) {
