@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 #include "forms/Rirekifm.h"
-#include "platform/NumText.h"
+#include "core/RowText.h"
+#include "core/NumText.h"
 
 TfmChangBox *fmChangBox = nullptr;
 
@@ -19,24 +20,35 @@ std::int32_t Truncate32(double value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(value)));
 }
 
+// The decimal field's integer: the text as typed, full-width forms read as
+// ASCII ("６５" is 65). A text that does not read as one either way raises
+// EConvertError with the text as typed: with a character that is not ASCII
+// even after the folding, the text as typed is no integer either.
+std::int32_t DecimalFieldValue(const std::string &typed) {
+  std::int32_t value = 0;
+  if (TryStrToInt(FoldFullWidth(typed), value)) return value;
+  return StrToInt(typed);
+}
+
 void SwallowCarriageReturn(TKeyChar &Key) {
   if (Key == 13) Key = 0;
 }
 
 // The history window's answer texts. The box is made after the window and
-// goes before it; should it outlive the window, the same formatting serves.
+// goes before it; should it outlive the window, the same formatting serves,
+// with the same locale's separator.
 void FormatHexText(std::string &text, double &value) {
   if (HistForm != nullptr)
     HistForm->FormatHex(text, value);
   else
-    FormatHex(text, value);
+    FormatHex(text, value, DecimalSeparator);
 }
 
 void FormatDecimalText(std::string &text, double &value) {
   if (HistForm != nullptr)
     HistForm->FormatDecimal(text, value);
   else
-    FormatDecimal(text, value);
+    FormatDecimal(text, value, DecimalSeparator);
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ TfmChangBox::~TfmChangBox() {
 // EConvertError before any field changes.
 void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
   if (Key != VK_RETURN) return;
-  double value = StrToInt(e10sin->Text());
+  double value = DecimalFieldValue(e10sin->Text());
   std::string text;
   FormatHexText(text, value);
   eHex->SetText(text);
@@ -81,10 +93,13 @@ void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
 void TfmChangBox::e10sinKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn(Key); }
 
 // Hexadecimal to decimal and character; every text reads as some number.
-// The character follows the value that the decimal field shows.
+// Full-width forms read as ASCII ("８２Ａ０" is 0x82A0); reading stops at
+// the first other character, so the UTF-8 bytes of what follows it count
+// as little as its code-page bytes would. The character follows the value
+// that the decimal field shows.
 void TfmChangBox::eHexKeyDown(TObject *, WORD &Key, TShiftState) {
   if (Key != VK_RETURN) return;
-  double value = HexTextToInt(eHex->AnsiText());
+  double value = HexTextToInt(FoldFullWidth(eHex->Text()));
   std::string text;
   FormatDecimalText(text, value);
   e10sin->SetText(text);

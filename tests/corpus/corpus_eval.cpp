@@ -29,11 +29,12 @@
 
 #include <bit>
 
-#include "eval/Eval1.h"
-#include "forms/ResultFormat.h"
-#include "platform/Exceptions.h"
-#include "tests/corpus/CallerState.h"
-#include "tests/corpus/CorpusText.h"
+#include "core/Arithmetic.h"
+#include "core/Eval1.h"
+#include "core/ResultFormat.h"
+#include "core/Exceptions.h"
+#include "corpus/CallerState.h"
+#include "corpus/CorpusText.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ void EvaluateRow(std::string &out, char mode, const std::string &text) {
   if (faulted || status != 0) {
     out += "-\t-";
   } else {
-    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v); });
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v, '.'); });
     out += '\t';
-    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v); });
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v, '.'); });
   }
   if (changed) out += "\tcaller's state changed";
 }
@@ -210,6 +211,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "corpus_eval: cannot write %s\n", argv[2]);
     return 2;
   }
-  std::fprintf(stderr, "corpus_eval: %lu rows\n", static_cast<unsigned long>(rows));
+  std::fprintf(stderr, "corpus_eval: %lu rows, %s product\n", static_cast<unsigned long>(rows),
+               Eval1::ActiveProductPath() == Eval1::ProductPath::Fused ? "fused" : "split");
   return 0;
 }

@@ -1,0 +1,324 @@
+// Components and controls of the platform layer: the building blocks of the
+// windows in forms/.
+//
+// How to use:
+// - A window (TForm, platform/Forms.h) creates its controls from its form
+//   description and owns them; a window class keeps them as pointer members
+//   and never deletes them itself.
+// - Texts cross this layer as UTF-8 std::string.
+// - Event handlers are std::function values. A window's form description
+//   binds its member functions to them (platform/Forms.h), so window code
+//   rarely assigns OnClick & co. by hand.
+// - Every handler the layer calls runs inside try/catch: an exception that
+//   escapes it goes to Application->HandleException (platform/Application.h),
+//   which shows its message; the program then goes on.
+// - Key handlers get Windows-style virtual-key codes (VK_RETURN, VK_UP, ...)
+//   and the shift state. A key-down handler that sets the key to 0, or a
+//   key-press handler that sets the character to 0, swallows it: the edit
+//   then does not act on it.
+// - The Qt widgets stay behind private pointers: no Qt header or type is
+//   visible here. Tests reach the widgets through platform/qt/QtAccess.h.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm;
+struct TQtAccess;
+
+// --- basic types ------------------------------------------------------------
+
+using WORD = std::uint16_t;
+
+// The state of the modifier keys during a key event.
+enum TShiftFlag : unsigned {
+  ssShift = 1u << 0,
+  ssAlt = 1u << 1,
+  ssCtrl = 1u << 2,
+};
+
+class TShiftState {
+public:
+  constexpr TShiftState() = default;
+  constexpr TShiftState(unsigned flags) : flags_(flags) {}
+  constexpr bool Contains(TShiftFlag flag) const { return (flags_ & flag) != 0; }
+  constexpr unsigned Flags() const { return flags_; }
+  constexpr bool operator==(const TShiftState &) const = default;
+
+private:
+  unsigned flags_ = 0;
+};
+
+// A typed character, as a Unicode code point (13 for Enter, 8 for Backspace,
+// 27 for Escape, otherwise the character the key produced).
+using TKeyChar = char32_t;
+
+// Windows-style virtual-key codes. Letters and digits are their upper-case
+// ASCII codes ('A' .. 'Z', '0' .. '9').
+inline constexpr WORD VK_BACK = 0x08;
+inline constexpr WORD VK_TAB = 0x09;
+inline constexpr WORD VK_RETURN = 0x0D;
+inline constexpr WORD VK_SHIFT = 0x10;
+inline constexpr WORD VK_CONTROL = 0x11;
+inline constexpr WORD VK_MENU = 0x12;
+inline constexpr WORD VK_PAUSE = 0x13;
+inline constexpr WORD VK_CAPITAL = 0x14;
+inline constexpr WORD VK_ESCAPE = 0x1B;
+inline constexpr WORD VK_SPACE = 0x20;
+inline constexpr WORD VK_PRIOR = 0x21;
+inline constexpr WORD VK_NEXT = 0x22;
+inline constexpr WORD VK_END = 0x23;
+inline constexpr WORD VK_HOME = 0x24;
+inline constexpr WORD VK_LEFT = 0x25;
+inline constexpr WORD VK_UP = 0x26;
+inline constexpr WORD VK_RIGHT = 0x27;
+inline constexpr WORD VK_DOWN = 0x28;
+inline constexpr WORD VK_INSERT = 0x2D;
+inline constexpr WORD VK_DELETE = 0x2E;
+inline constexpr WORD VK_NUMPAD0 = 0x60;  // .. VK_NUMPAD0 + 9
+inline constexpr WORD VK_MULTIPLY = 0x6A;
+inline constexpr WORD VK_ADD = 0x6B;
+inline constexpr WORD VK_SUBTRACT = 0x6D;
+inline constexpr WORD VK_DECIMAL = 0x6E;
+inline constexpr WORD VK_DIVIDE = 0x6F;
+inline constexpr WORD VK_F1 = 0x70;  // .. VK_F1 + 11 for F12
+
+// --- objects and components ---------------------------------------------------
+
+class TObject {
+public:
+  virtual ~TObject() = default;
+};
+
+// Event types. The sender is the control that raised the event.
+using TNotifyEvent = std::function<void(TObject *Sender)>;
+using TKeyEvent = std::function<void(TObject *Sender, WORD &Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject *Sender, TKeyChar &Key)>;
+
+// A named object that owns the components created with it as owner and
+// deletes them with itself.
+class TComponent : public TObject {
+public:
+  explicit TComponent(TComponent *Owner);
+  ~TComponent() override;
+  TComponent(const TComponent &) = delete;
+  TComponent &operator=(const TComponent &) = delete;
+
+  const std::string &Name() const { return name_; }
+  void SetName(const std::string &name) { name_ = name; }
+  int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+  TComponent *Owner() const { return owner_; }
+
+  // The owned component with this name (exact match), or nullptr.
+  TComponent *FindComponent(const std::string &name) const;
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent *Component(int index) const { return components_[index]; }
+
+protected:
+  // Deletes every owned component now (last created first).
+  void DestroyComponents();
+
+private:
+  TComponent *owner_;
+  std::string name_;
+  int tag_ = 0;
+  std::vector<TComponent *> components_;
+};
+
+// --- fonts and alignment -----------------------------------------------------
+
+// A font as a form description gives it. Name is the family asked for; the
+// layer falls back to an installed Japanese family of the same pitch when it
+// is missing. A negative Height is a height in pixels (-12: 12 pixels), a
+// positive one in points. Pitch says which fallback fits.
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
+struct TFontDesc {
+  const char *Name = nullptr;  // nullptr: inherit the form's font
+  int Height = 0;
+  TFontPitch Pitch = fpDefault;
+};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+// --- controls ----------------------------------------------------------------
+
+// A control placed on a form. Coordinates are in pixels of the form's client
+// area.
+class TControl : public TComponent {
+public:
+  ~TControl() override;
+
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  void SetFont(const TFontDesc &font);
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  bool TabStop() const;
+  void SetTabStop(bool tabStop);
+  TForm *Form() const { return form_; }
+  // What assistive technology (a screen reader) calls the control. Empty:
+  // its caption, or the caption of the label whose focus control it is.
+  std::string AccessibleName() const;
+  void SetAccessibleName(const std::string &name);
+
+  // Gives the control the keyboard focus (edits select their whole text).
+  virtual void SetFocus();
+  bool Focused() const;
+
+  struct Impl;
+
+protected:
+  TControl(TForm *form, std::unique_ptr<Impl> impl);
+  Impl *impl() const { return impl_.get(); }
+
+private:
+  friend struct TQtAccess;
+  TForm *form_;
+  std::unique_ptr<Impl> impl_;
+};
+
+// A single-line edit field. Text that the user pastes (keys, context menu,
+// middle click), drops or commits through an input method keeps only its
+// first line, without the line break (CR, LF or CR LF), and loses its NUL
+// characters; MaxLength applies to what remains, tabs stay. A double-click
+// selects a word, in a read-only edit the whole text (one value).
+// A read-only edit shows its whole text without scrolling: a text wider than
+// the field is drawn in the largest smaller size of the edit's font that
+// fits, and the whole text is also the edit's tool tip. Text() and what is
+// copied from the edit stay the whole text; editable edits keep their font.
+class TEdit : public TControl {
+public:
+  explicit TEdit(TForm *form);
+
+  // The text, in UTF-8. SetText takes it as it is and puts the caret before
+  // its first character, so the edit shows its start, focused or not.
+  std::string Text() const;
+  void SetText(const std::string &text);
+  // The text in the 8-bit Japanese code page (Shift-JIS, Windows variant):
+  // characters it cannot hold come out as '?'. SetAnsiText takes such bytes;
+  // a byte that forms no character (0x80, 0xA0, 0xFD-0xFF, a lone lead
+  // byte) is kept as the private-use character U+F700 + byte, so that
+  // AnsiText gives back the bytes that SetAnsiText was given, except the
+  // second code of a character that the code page has twice (NEC and IBM
+  // extensions), which comes back as its usual code (ED 40 as FA 5C).
+  std::string AnsiText() const;
+  void SetAnsiText(const std::string &bytes);
+
+  // The most characters the user can enter (typed or pasted); 0 = no limit.
+  int MaxLength() const;
+  void SetMaxLength(int length);
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+  void SelectAll();
+
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+};
+
+// A static text.
+class TLabel : public TControl {
+public:
+  explicit TLabel(TForm *form);
+  std::string Caption() const;
+  void SetCaption(const std::string &caption);
+  void SetAlignment(TAlignment alignment, TTextLayout layout);
+  void SetAutoSize(bool autoSize);
+  // The control that the label names (nullptr: none). Assistive technology
+  // reports the two as labelled-by / label-for and, when the control has no
+  // accessible name of its own, reads the caption as its name.
+  TControl *FocusControl() const;
+  void SetFocusControl(TControl *control);
+};
+
+// A push button; OnClick runs on a click, Space, or Click().
+class TButton : public TControl {
+public:
+  explicit TButton(TForm *form);
+  std::string Caption() const;
+  void SetCaption(const std::string &caption);
+  // Acts as a click by the user: runs OnClick (guarded).
+  void Click();
+
+  TNotifyEvent OnClick;
+};
+
+// A check box. A click by the user toggles Checked, then runs OnClick.
+// SetChecked changes the state without running OnClick.
+class TCheckBox : public TControl {
+public:
+  explicit TCheckBox(TForm *form);
+  std::string Caption() const;
+  void SetCaption(const std::string &caption);
+  bool Checked() const;
+  void SetChecked(bool checked);
+  // Acts as a click by the user: toggles Checked and runs OnClick (guarded).
+  void Click();
+
+  TNotifyEvent OnClick;
+};
+
+// --- menus -------------------------------------------------------------------
+
+// An item of a form's menu bar. An item with sub-items is a menu that opens;
+// others are commands. A RadioItem's check mark is exclusive within the items
+// of the same parent and GroupIndex: setting it clears the others'. Choosing
+// an item runs OnClick; it does not change the check mark by itself.
+class TMenuItem : public TComponent {
+public:
+  explicit TMenuItem(TComponent *Owner);
+  ~TMenuItem() override;
+
+  std::string Caption() const;
+  void SetCaption(const std::string &caption);
+  bool Checked() const;
+  void SetChecked(bool checked);
+  bool RadioItem() const;
+  void SetRadioItem(bool radio);
+  int GroupIndex() const;
+  void SetGroupIndex(int index);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  void Add(TMenuItem *item);  // the item becomes the last sub-item
+  int Count() const;
+  TMenuItem *Items(int index) const;
+  TMenuItem *Parent() const;
+
+  // Acts as a choice by the user: runs OnClick (guarded).
+  void Click();
+
+  TNotifyEvent OnClick;
+
+  struct Impl;
+
+private:
+  friend struct TQtAccess;
+  friend class TMainMenu;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The menu bar of a form. Items() is the invisible root whose sub-items are
+// the bar's menus. Accelerator letters are never added to captions.
+class TMainMenu : public TComponent {
+public:
+  explicit TMainMenu(TForm *form);
+  ~TMainMenu() override;
+  TMenuItem *Items() const { return root_; }
+
+private:
+  friend struct TQtAccess;
+  TMenuItem *root_;
+};
