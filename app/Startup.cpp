@@ -29,6 +29,9 @@ int RunPorome() {
     Application->CreateForm(HistForm);
     Application->CreateForm(fmChangBox);
     Application->Run();
+  } catch (const THistForm::TermsRefused &) {
+    // Refused at the prompt: the half-built window is gone already (CreateForm
+    // released it), nothing is shown, and the program ends with 0.
   } catch (...) {
     Application->HandleException(nullptr);
   }

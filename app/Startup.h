@@ -6,6 +6,7 @@
 // (unless it already is), sets the decimal separator from the locale,
 // creates the windows, runs the message loop until the history window
 // closes and releases everything, the application object it created too. An
-// exception that escapes is shown. Returns 0; refusing the terms of use ends
-// the process inside with exit code 0.
+// exception that escapes is shown. Returns 0, also when the user refuses the
+// terms of use (the history window's constructor throws, and everything is
+// released as after a normal end).
 int RunPorome();

@@ -1,7 +1,6 @@
 // The history window's logic.
 #include "forms/Rirekifm.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "components/Application.h"
@@ -60,7 +59,7 @@ THistForm::~THistForm() {
 void THistForm::ShowDisclaimer() {
   if (Application->MessageBox(DisclaimerText, DisclaimerCaption,
                               MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != id::Yes)
-    std::exit(0);
+    throw TermsRefused();
 }
 
 int THistForm::GetStoredResult(double &value, int index) {

@@ -41,8 +41,13 @@ public:
   void iSankRagianClick(TObject *Sender);
   void iSankKakudoClick(TObject *Sender);
 
-  // Builds the window and asks for the terms of use; ends the process with
-  // exit code 0 when the user refuses.
+  // What the constructor throws when the user refuses the terms of use.
+  // RunPorome catches it and ends the program with exit code 0; it is no
+  // Exception, so nothing else catches it and nothing shows it.
+  struct TermsRefused {};
+
+  // Builds the window and asks for the terms of use; throws TermsRefused
+  // when the user refuses.
   explicit THistForm(TComponent *Owner);
   // Takes back the evaluator's reader of the stored results and its report
   // function, and clears HistForm.

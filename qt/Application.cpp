@@ -29,9 +29,8 @@
 
 struct TApplication::Impl {
   QApplication *app = nullptr;  // the running Qt application
-  int argc = 1;
   std::string argv0;
-  char *argv[2] = {nullptr, nullptr};
+  std::unique_ptr<QtArguments> args;    // what Qt was given, kept while it runs
   std::unique_ptr<QApplication> owned;  // app, when Initialize started it
   void *constructing = nullptr;         // memory of a form whose constructor runs
 };
@@ -151,6 +150,13 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   if (asking != nullptr) box.PrepareMeanwhile(asking);
   box.FitToScreen();
 
+  // Yes to the asking form's question: its window takes the keyboard over
+  // before the box closes.
+  for (std::size_t i = 0; i < choices.size() && asking != nullptr; ++i)
+    if (choices[i].id == id::Yes)
+      box.SetOnAnswer([&box, asking, yes = buttons[i]](QPushButton *clicked) {
+        if (clicked == yes) HandKeyboardOver(&box, asking);
+      });
   box.exec();
 
   int result = id::Cancel;
@@ -170,9 +176,6 @@ TApplication::TApplication() : TComponent(nullptr), impl_(std::make_unique<Impl>
   if (Application == nullptr) Application = this;
 }
 
-// A process that ends inside a form's constructor (the terms of use refused)
-// never gets here: the application object is not torn down then, and a
-// half-built form is never deleted.
 TApplication::~TApplication() {
   Finalize();
   if (Application == this) Application = nullptr;
@@ -185,17 +188,12 @@ void TApplication::Initialize() {
     return;
   }
   impl_->argv0 = RunningExecutable();
-  impl_->argv[0] = impl_->argv0.data();
-  // Without a display Qt would abort; the program ends with one line and
-  // status 1 instead, before anything else happens.
-  std::string fault;
-  if (!DisplayReachable(BaseName(impl_->argv0), fault)) {
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::exit(1);
-  }
+  // Where no display opens, Qt would abort; the program ends with one line
+  // and status 1 instead, before anything else happens.
+  impl_->args = std::make_unique<QtArguments>(impl_->argv0);
   {
     [[maybe_unused]] const FontConfigurationReader fonts;  // meanwhile Qt connects to the display
-    impl_->owned = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+    impl_->owned = StartQtApplication(BaseName(impl_->argv0), *impl_->args);
   }
   impl_->app = impl_->owned.get();
   InstallQtTranslation();
@@ -222,6 +220,7 @@ void TApplication::BeginFormConstruction(void *memory) { impl_->constructing = m
 
 void TApplication::EndFormConstruction(TForm *form) {
   impl_->constructing = nullptr;
+  DeliverKeptKeys(form != nullptr && form->Visible() ? TQtAccess::Window(form) : nullptr);
   if (form != nullptr && mainForm_ == nullptr) mainForm_ = form;
 }
 
@@ -233,7 +232,7 @@ void TApplication::Run() {
 void TApplication::Finalize() {
   DestroyComponents();
   mainForm_ = nullptr;
-  impl_->owned.reset();
+  ReleaseQtApplication(impl_->owned);
   impl_->app = nullptr;
 }
 

@@ -225,6 +225,7 @@ void MessageDialog::SetEscapeButton(QPushButton *button) {
 void MessageDialog::Answer(QPushButton *button) {
   if (clicked_ != nullptr) return;
   clicked_ = button;
+  if (onAnswer_) onAnswer_(button);
   done(QDialog::Accepted);
 }
 

@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QGridLayout;
@@ -61,6 +62,8 @@ public:
   const std::vector<QPushButton *> &Buttons() const { return buttons_; }
   QPushButton *DefaultButton() const { return default_; }
   QPushButton *ClickedButton() const { return clicked_; }
+  // Called with the button chosen, before the box closes.
+  void SetOnAnswer(std::function<void(QPushButton *)> onAnswer) { onAnswer_ = std::move(onAnswer); }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,4 +88,5 @@ private:
   QPushButton *escape_ = nullptr;
   QPushButton *clicked_ = nullptr;
   TForm *prepare_ = nullptr;
+  std::function<void(QPushButton *)> onAnswer_;
 };

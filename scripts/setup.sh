@@ -9,6 +9,7 @@ POROME_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
   qt6-translations-l10n libxcb1-dev libx11-dev libfontconfig-dev librsvg2-bin
+  qt6-wayland
 )
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev

@@ -6,7 +6,12 @@
 // history window has been built behind it, and the probe says whether that
 // window was then hidden and without a window on the display. "describe"
 // and "describe-prepared" accept and, once the main window is up, describe
-// it whole (Describe). "session" starts
+// it whole (Describe). "hold" accepts and leaves the window open until
+// the process is ended. "typed" answers nothing itself: once row 1 has an
+// answer (or after 10 s), it prints row 1's expression and answer
+// ("row 1+2 = 3") and closes the window. "which-" before a mode prints first the platform
+// that Qt runs on ("platform xcb"). "plugins" prints where Qt's plugins
+// are. "session" starts
 // the application object only and prints what it set up: Qt's texts of an
 // edit's context menu, the window icon's sizes and the desktop file name.
 #include <QAbstractButton>
@@ -15,6 +20,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -85,12 +91,23 @@ void Describe(QWidget *window) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  const std::string mode = argc > 1 ? argv[1] : "";
-  const bool accept = mode.starts_with("accept") || mode.starts_with("describe");
+  std::string mode = argc > 1 ? argv[1] : "";
+  const bool which = mode.starts_with("which-");
+  if (which) mode.erase(0, 6);
+  if (mode == "plugins") {  // where Qt's plugins are, before Qt is started
+    std::printf("%s\n", QLibraryInfo::path(QLibraryInfo::PluginsPath).toUtf8().constData());
+    return 0;
+  }
+  const bool typed = mode == "typed";
+  const bool accept = mode.starts_with("accept") || mode.starts_with("describe") || mode == "hold";
   const bool prepared = mode.ends_with("-prepared");
   TApplication application;
   Application->Initialize();
-  if (argc > 1 && std::string(argv[1]) == "session") {
+  if (which) {
+    std::printf("platform %s\n", QGuiApplication::platformName().toUtf8().constData());
+    std::fflush(stdout);
+  }
+  if (mode == "session") {
     for (const char *text : {"&Undo", "Select All"})
       std::printf("%s\n", QCoreApplication::translate("QLineEdit", text).toUtf8().constData());
     std::printf("icon");
@@ -101,12 +118,13 @@ int main(int argc, char **argv) {
   }
   ShowWatch watch;
   qApp->installEventFilter(&watch);
+  bool holding = false;
   QElapsedTimer waited;
   waited.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget())) {
-      if (box->isVisible() && !box->property("answered").toBool()) {
+      if (box->isVisible() && !box->property("answered").toBool() && !typed) {
         if (prepared) {
           QWidget *w = PreparedWindow();
           if (w == nullptr && waited.elapsed() < 5000) return;  // not built yet
@@ -122,12 +140,29 @@ int main(int argc, char **argv) {
       return;
     }
     TForm *main = Application->MainForm();
-    if (main != nullptr && main->Visible()) {
+    if (typed) {
+      auto *expression =
+          dynamic_cast<TEdit *>(main != nullptr ? main->FindComponent("eSikiHist1") : nullptr);
+      auto *answer =
+          dynamic_cast<TEdit *>(main != nullptr ? main->FindComponent("eAnsHist1") : nullptr);
+      const bool answered = answer != nullptr && !answer->Text().empty();
+      if (!answered && waited.elapsed() < 10000) return;
+      std::printf("row %s = %s\n", expression != nullptr ? expression->Text().c_str() : "-",
+                  answer != nullptr ? answer->Text().c_str() : "-");
+      std::fflush(stdout);
+      if (main != nullptr) main->Close();
+      QTimer::singleShot(10, [] { QCoreApplication::quit(); });
+      return;
+    }
+    if (main != nullptr && main->Visible() && !holding) {
       TControl *focus = main->ActiveControl();
       std::printf("focus %s\n", focus != nullptr ? focus->Name().c_str() : "-");
       if (mode.starts_with("describe")) Describe(TQtAccess::Window(main));
       std::fflush(stdout);
-      main->Close();
+      if (mode == "hold")
+        holding = true;
+      else
+        main->Close();
     }
   });
   poll.start(10);

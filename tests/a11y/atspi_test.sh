@@ -83,5 +83,9 @@ timeout -k 5 100 /usr/bin/python3 "$here/atspi_check.py" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- program output"
   cat "$tmp/program.log"
+  # The X server keeps its default (it resets when its last client leaves):
+  # the program must cope with that, and a failure shows the server's side.
+  echo "--- X server on $DISPLAY ($(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo ended))"
+  cat "$tmp/xvfb.log"
 fi
 exit "$status"
