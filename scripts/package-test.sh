@@ -66,7 +66,7 @@ for release in "${releases[@]}"; do
     tarball=$cache/$release-$arch-autopkgtest.tar
     if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +30)" ]; then
       echo "Making a bare Debian $release root for $arch in $tarball (once)"
-      mmdebstrap --quiet --mode=unshare --variant=apt --arch="$arch" "$release" "$tarball.new" \
+      mmdebstrap --quiet --mode=unshare --format=tar --variant=apt --arch="$arch" "$release" "$tarball.new" \
         "deb http://deb.debian.org/debian $release main" \
         "deb http://deb.debian.org/debian $release-updates main" \
         "deb http://deb.debian.org/debian-security $release-security main"
@@ -76,7 +76,7 @@ for release in "${releases[@]}"; do
     echo "Testing $changes on a bare Debian $release ($arch)"
     start=$(date +%s)
     status=0
-    autopkgtest --no-built-binaries --output-dir="$work/out-$release-$arch" \
+    autopkgtest --apt-upgrade --no-built-binaries --output-dir="$work/out-$release-$arch" \
       --summary-file="$work/summary" --log-file="$log" "$changes" \
       -- unshare --release "$release" --arch "$arch" --tarball "$tarball" >/dev/null 2>&1 || status=$?
     sed "s/^/  /" "$work/summary" 2>/dev/null || true
