@@ -136,6 +136,11 @@ for release in "${releases[@]}"; do
     echo
     cat "$changelog"
   } >"$work/changelog" && mv "$work/changelog" "$changelog"
+  # debian/control follows the current Debian policy (4.7); Debian 12's
+  # lintian knows policy up to 4.6.2, which the package meets as well.
+  if [ "$release" = bookworm ]; then
+    sed -i 's/^Standards-Version: .*/Standards-Version: 4.6.2/' "$work/porome-$upstream/debian/control"
+  fi
   (cd "$work" && dpkg-source --build "porome-$upstream" >/dev/null)
   for arch in "${arches[@]}"; do
     out=$work/out-$release-$arch
@@ -163,7 +168,7 @@ EOF
     if [ "$status" -ne 0 ]; then
       tail -n 40 "${log:-$work/sbuild.log}"
       echo "$0: the build for Debian $release $arch failed (status $status)" >&2
-      [ -z "$log" ] || cp "$log" dist/
+      [ -z "$log" ] || cp "$log" "dist/porome_${version}_$arch.build"
       exit 1
     fi
     remarks=$(sed -n '/^Running lintian/,/^+---/p' "$log" | grep '^[EWIPXO]: ' || true)
