@@ -6,8 +6,8 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "platform/NumText.h"
+#include "components/Application.h"
+#include "core/NumText.h"
 
 namespace {
 

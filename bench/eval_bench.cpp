@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "eval/Eval1.h"
+#include "core/Eval1.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void BM_FormatDecimal(benchmark::State &state) {
   std::size_t i = 0;
   for (auto _ : state) {
     double value = values[i++ & 4095];
-    FormatDecimal(text, value);
+    FormatDecimal(text, value, '.');
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(value);
   }
@@ -53,7 +53,7 @@ void BM_FormatHex(benchmark::State &state) {
   std::size_t i = 0;
   for (auto _ : state) {
     double value = values[i++ & 4095];
-    FormatHex(text, value);
+    FormatHex(text, value, '.');
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(value);
   }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 #include "forms/Rirekifm.h"
-#include "platform/NumText.h"
+#include "core/NumText.h"
 
 TfmChangBox *fmChangBox = nullptr;
 
@@ -24,19 +24,20 @@ void SwallowCarriageReturn(TKeyChar &Key) {
 }
 
 // The history window's answer texts. The box is made after the window and
-// goes before it; should it outlive the window, the same formatting serves.
+// goes before it; should it outlive the window, the same formatting serves,
+// with the same locale's separator.
 void FormatHexText(std::string &text, double &value) {
   if (HistForm != nullptr)
     HistForm->FormatHex(text, value);
   else
-    FormatHex(text, value);
+    FormatHex(text, value, DecimalSeparator);
 }
 
 void FormatDecimalText(std::string &text, double &value) {
   if (HistForm != nullptr)
     HistForm->FormatDecimal(text, value);
   else
-    FormatDecimal(text, value);
+    FormatDecimal(text, value, DecimalSeparator);
 }
 
 }  // namespace

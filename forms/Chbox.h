@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Forms.h"
+#include "components/Forms.h"
 
 class TfmChangBox : public TForm {
 public:

@@ -1,11 +1,9 @@
 // The conversion box's form description: a small fixed window that stays on
 // top, without close button, with three labelled edits.
 #include "forms/Chbox.h"
+#include "forms/FormFonts.h"
 
 namespace {
-
-constexpr TFontDesc FormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontDesc LabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
 
 // In declaration order; the edits take the tab order decimal, hexadecimal,
 // character. Each label names its edit, also for a screen reader.
@@ -16,16 +14,16 @@ constexpr TControlDesc<TfmChangBox> ControlDescs[] = {
      .Field = &TfmChangBox::e10sin, .OnKeyDown = &TfmChangBox::e10sinKeyDown,
      .OnKeyPress = &TfmChangBox::e10sinKeyPress},
     {.Name = "Label20", .Kind = kLabel, .Left = 8, .Top = 36, .Width = 49, .Height = 13, .Caption = "10進数",
-     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = LabelFont,
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = FormFonts::Label,
      .Field = &TfmChangBox::Label20, .FocusControl = "e10sin"},
     {.Name = "Label1", .Kind = kLabel, .Left = 8, .Top = 76, .Width = 49, .Height = 13, .Caption = "16進数",
-     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = LabelFont,
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = FormFonts::Label,
      .Field = &TfmChangBox::Label1, .FocusControl = "eHex"},
     {.Name = "eHex", .Kind = kEdit, .Left = 64, .Top = 72, .Width = 121, .Height = 20, .TabOrder = 1,
      .Field = &TfmChangBox::eHex, .OnKeyDown = &TfmChangBox::eHexKeyDown,
      .OnKeyPress = &TfmChangBox::eHexKeyPress},
     {.Name = "Label2", .Kind = kLabel, .Left = 8, .Top = 116, .Width = 49, .Height = 13, .Caption = "文字",
-     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = LabelFont,
+     .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false, .Font = FormFonts::Label,
      .Field = &TfmChangBox::Label2, .FocusControl = "eAsci"},
     {.Name = "eAsci", .Kind = kEdit, .Left = 64, .Top = 112, .Width = 41, .Height = 20, .TabOrder = 2,
      .Field = &TfmChangBox::eAsci, .OnKeyDown = &TfmChangBox::eAsciKeyDown,
@@ -40,7 +38,7 @@ const TFormDesc<TfmChangBox> FormDesc{
     .Top = 350,
     .ClientWidth = 213,
     .ClientHeight = 149,
-    .Font = FormFont,
+    .Font = FormFonts::Form,
     .BorderStyle = bsSingle,
     .BorderIcons = biMinimize | biMaximize,  // no system menu: no buttons at all
     .FormStyle = fsStayOnTop,

@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "eval/Eval1.h"
+#include "components/Application.h"
+#include "components/Clipboard.h"
+#include "core/Eval1.h"
+#include "core/NumText.h"
+#include "core/ResultFormat.h"
+#include "core/RowText.h"
 #include "forms/Chbox.h"
-#include "forms/ResultFormat.h"
-#include "forms/RowText.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
 
 THistForm *HistForm = nullptr;
 
@@ -63,21 +64,38 @@ void THistForm::ShowDisclaimer() {
 }
 
 int THistForm::GetStoredResult(double &value, int index) {
-  if (index < 0 || index > 9) return 1;
+  if (index < 0 || index >= RowCount) return 1;
   value = rows_[index].Result;
   return 0;
 }
 
-void THistForm::FormatDecimal(std::string &text, double &value) { ::FormatDecimal(text, value); }
+// The answer texts use the locale's decimal separator, read here for each
+// text: the formatting itself reads no setting.
+void THistForm::FormatDecimal(std::string &text, double &value) {
+  ::FormatDecimal(text, value, DecimalSeparator);
+}
 
-void THistForm::FormatHex(std::string &text, double &value) { ::FormatHex(text, value); }
+void THistForm::FormatHex(std::string &text, double &value) {
+  ::FormatHex(text, value, DecimalSeparator);
+}
+
+THistForm::TDisplayMode THistForm::DisplayMode() const {
+  return ckHexStat->Checked() ? TDisplayMode::Hex : TDisplayMode::Decimal;
+}
+
+void THistForm::FormatAnswer(TDisplayMode mode, std::string &text, double &value) {
+  switch (mode) {
+    case TDisplayMode::Decimal: FormatDecimal(text, value); return;
+    case TDisplayMode::Hex: FormatHex(text, value); return;
+  }
+}
 
 // The row's text goes to the evaluator as its UTF-8 bytes, full-width forms
 // read as ASCII (FoldFullWidth): expressions are ASCII, and any other
 // character (all its bytes are 0x80 or above) matches nothing the evaluator
 // knows, so the row shows "Error".
 void THistForm::EvaluateRow(int index) {
-  if (index < 0 || index > 9) return;
+  if (index < 0 || index >= RowCount) return;
   const std::string expression = FoldFullWidth(rows_[index].Expression->Text());
   double value = 0.0;
   if (EvalExpression(value, expression.c_str()) != 0) {
@@ -85,22 +103,20 @@ void THistForm::EvaluateRow(int index) {
     return;
   }
   std::string text;
-  if (ckHexStat->Checked())
-    FormatHex(text, value);
-  else
-    FormatDecimal(text, value);
+  FormatAnswer(DisplayMode(), text, value);
   rows_[index].Answer->SetText(text);
   rows_[index].Result = value;
 }
 
 void THistForm::ShiftRowsUp() {
-  for (int i = 0; i < 9; ++i) {
+  constexpr int last = RowCount - 1;
+  for (int i = 0; i < last; ++i) {
     rows_[i].Expression->SetText(rows_[i + 1].Expression->Text());
     rows_[i].Answer->SetText(rows_[i + 1].Answer->Text());
     rows_[i].Result = rows_[i + 1].Result;
   }
-  rows_[9].Expression->SetText("");
-  rows_[9].Answer->SetText("");
+  rows_[last].Expression->SetText("");
+  rows_[last].Answer->SetText("");
 }
 
 // Enter evaluates the row and moves on, Up and Down move between the rows
@@ -110,18 +126,18 @@ void THistForm::ShiftRowsUp() {
 void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift) {
   auto *edit = dynamic_cast<TEdit *>(Sender);
   if (edit == nullptr) return;
-  const int t = edit->Tag() - 1;
-  if (t < 0 || t > 9) return;
+  const int t = edit->Tag() - 1, last = RowCount - 1;
+  if (t < 0 || t > last) return;
   if (Key == VK_RETURN) {
     EvaluateRow(t);
-    if (t == 9)
+    if (t == last)
       ShiftRowsUp();
     else
       rows_[t + 1].Expression->SetFocus();
   } else if (Key == VK_UP) {
-    rows_[t > 0 ? t - 1 : 9].Expression->SetFocus();
+    rows_[t > 0 ? t - 1 : last].Expression->SetFocus();
   } else if (Key == VK_DOWN) {
-    rows_[t < 9 ? t + 1 : 0].Expression->SetFocus();
+    rows_[t < last ? t + 1 : 0].Expression->SetFocus();
   } else if (Key == 'C' && Shift == TShiftState(ssCtrl | ssShift)) {
     const std::string answer = rows_[t].Answer->Text();
     if (!answer.empty()) Clipboard()->SetAsText(answer);
@@ -133,19 +149,16 @@ void THistForm::eSikiHistKeyPress(TObject *, TKeyChar &Key) {
 }
 
 void THistForm::bReCalcClick(TObject *) {
-  for (int index = 0; index < 10; ++index)
+  for (int index = 0; index < RowCount; ++index)
     if (!rows_[index].Expression->Text().empty()) EvaluateRow(index);
 }
 
 void THistForm::ckHexStatClick(TObject *) {
-  const bool hex = ckHexStat->Checked();
-  for (int index = 0; index < 10; ++index) {
+  const TDisplayMode mode = DisplayMode();
+  for (int index = 0; index < RowCount; ++index) {
     if (rows_[index].Answer->Text().empty()) continue;
     std::string text;
-    if (hex)
-      FormatHex(text, rows_[index].Result);
-    else
-      FormatDecimal(text, rows_[index].Result);
+    FormatAnswer(mode, text, rows_[index].Result);
     rows_[index].Answer->SetText(text);
   }
 }

@@ -5,11 +5,15 @@
 #include <array>
 #include <string>
 
-#include "platform/Forms.h"
+#include "components/Forms.h"
 
 class THistForm : public TForm {
 public:
   static constexpr int RowCount = 10;
+
+  // How the answers show: in decimal, or as eight hexadecimal digits. The
+  // window keeps it in its check box ckHexStat.
+  enum class TDisplayMode { Decimal, Hex };
 
   // Row index + 1 of the window: its controls, found by name when the window
   // is built, and its stored result, which "@m" reads back.
@@ -44,19 +48,23 @@ public:
   // function, and clears HistForm.
   ~THistForm() override;
 
-  // Row index + 1 (index 0 to 9).
+  // Row index + 1 (index 0 to RowCount - 1).
   const TRow &Row(int index) const { return rows_[index]; }
 
-  // Copies the stored result of row index + 1; 1 for an index outside 0..9.
+  // Copies the stored result of row index + 1; 1 for an index outside the
+  // rows (0 to RowCount - 1).
   int GetStoredResult(double &value, int index);
-  // Evaluates row index + 1 and shows its answer (indexes outside 0..9 are
-  // ignored).
+  // Evaluates row index + 1 and shows its answer (indexes outside the rows
+  // are ignored).
   void EvaluateRow(int index);
-  // Moves every row up by one; row 10 is left empty.
+  // Moves every row up by one; the last row is left empty.
   void ShiftRowsUp();
   // The answer texts; each replaces the value by the number the text shows.
   void FormatDecimal(std::string &text, double &value);
   void FormatHex(std::string &text, double &value);
+  // The display mode that ckHexStat shows, and the answer text for a mode.
+  TDisplayMode DisplayMode() const;
+  void FormatAnswer(TDisplayMode mode, std::string &text, double &value);
 
   // The terms-of-use text and caption.
   static const char *const DisclaimerText;
@@ -69,6 +77,15 @@ private:
 };
 
 extern THistForm *HistForm;
+
+// Where the rows stand: row n (1 to RowCount) at top RowTop(n - 1), one
+// RowPitch below the other; the window's client area ends BottomMargin
+// below the last row (326 pixels high with ten rows).
+struct THistLayout {
+  static constexpr int FirstRowTop = 60, RowPitch = 24, BottomMargin = 26;
+  static constexpr int RowTop(int index) { return FirstRowTop + RowPitch * index; }
+  static constexpr int ClientHeight() { return RowTop(THistForm::RowCount) + BottomMargin; }
+};
 
 // The names of row index + 1's controls in the form description:
 // "eSikiHist1", "eAnsHist1", "Label1" for row 1.

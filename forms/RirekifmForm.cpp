@@ -1,17 +1,13 @@
 // The history window's form description: geometry, fonts, captions, tags,
 // tab order and the handlers of every control and menu item; the ten rows'
 // controls are generated from one formula.
+#include "forms/FormFonts.h"
 #include "forms/Rirekifm.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
-
-constexpr TFontDesc FormFont{.Name = "ＭＳ Ｐゴシック", .Height = -12, .Pitch = fpVariable};
-constexpr TFontDesc LabelFont{.Name = "ＭＳ ゴシック", .Height = -12, .Pitch = fpFixed};
-constexpr TFontDesc EditFont{.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed};
-constexpr TFontDesc CheckFont{.Name = "ＭＳ ゴシック", .Height = -13, .Pitch = fpFixed};
 
 // The texts of row n: the names of its controls, what a screen reader calls
 // its edits and the label's caption, the full-width numeral of n:
@@ -64,34 +60,36 @@ static_assert(std::string_view(RowTexts[9].Caption) == "１０");
 constexpr int RowControls = 3 * THistForm::RowCount;
 
 // In declaration order: the expression edits, the answer edits and the
-// labels of rows 1 to 10, then the button and the check box. Row n stands at
-// top 60 + 24 * (n - 1); a screen reader calls its edits "式 n" and "答え n",
-// and its label names the expression edit.
+// labels of rows 1 to RowCount, then the button and the check box. Row n
+// stands at THistLayout::RowTop(n - 1) (row 1 at 60, row 10 at 276); a
+// screen reader calls its edits "式 n" and "答え n", and its label names the
+// expression edit. The tab order takes the expressions, the answers (no tab
+// stops) and then the button and the check box (20 and 21 with ten rows).
 // The form description is laid out by hand, a control's fields on a line or two.
 // clang-format off
 constexpr std::array<TControlDesc<THistForm>, RowControls + 2> ControlDescs = [] {
   std::array<TControlDesc<THistForm>, RowControls + 2> controls{};
   for (int i = 0; i < THistForm::RowCount; ++i) {
-    const int n = i + 1, top = 60 + 24 * i;
+    const int n = i + 1, top = THistLayout::RowTop(i);
     const TRowText &text = RowTexts[i];
     controls[i] = {.Name = text.Expression, .Kind = kEdit, .Left = 44, .Top = top, .Width = 240, .Height = 24,
-                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = EditFont, .OnKeyDown = &THistForm::eSikiHistKeyDown,
+                   .Tag = n, .TabOrder = i, .MaxLength = 30, .Font = FormFonts::Edit, .OnKeyDown = &THistForm::eSikiHistKeyDown,
                    .OnKeyPress = &THistForm::eSikiHistKeyPress, .AccessibleName = text.ExpressionSpoken};
     controls[THistForm::RowCount + i] = {
         .Name = text.Answer, .Kind = kEdit, .Left = 292, .Top = top, .Width = 137, .Height = 24,
-        .TabOrder = 10 + i, .TabStop = false, .ReadOnly = true, .Font = EditFont,
+        .TabOrder = THistForm::RowCount + i, .TabStop = false, .ReadOnly = true, .Font = FormFonts::Edit,
         .AccessibleName = text.AnswerSpoken};
     controls[2 * THistForm::RowCount + i] = {
         .Name = text.Label, .Kind = kLabel, .Left = 8, .Top = top + 4, .Width = 33, .Height = 13,
         .Caption = text.Caption, .Alignment = taCenter, .Layout = tlCenter, .AutoSize = false,
-        .Font = LabelFont, .FocusControl = text.Expression};
+        .Font = FormFonts::Label, .FocusControl = text.Expression};
   }
   controls[RowControls] = {.Name = "bReCalc", .Kind = kButton, .Left = 56, .Top = 20, .Width = 75, .Height = 25,
-                            .Caption = "再計算", .TabOrder = 20, .Field = &THistForm::bReCalc,
+                            .Caption = "再計算", .TabOrder = 2 * THistForm::RowCount, .Field = &THistForm::bReCalc,
                             .OnClick = &THistForm::bReCalcClick};
   controls[RowControls + 1] = {.Name = "ckHexStat", .Kind = kCheckBox, .Left = 160, .Top = 24, .Width = 89,
-                                .Height = 17, .Caption = "１６進表示", .TabOrder = 21, .Checked = false,
-                                .Font = CheckFont, .Field = &THistForm::ckHexStat,
+                                .Height = 17, .Caption = "１６進表示", .TabOrder = 2 * THistForm::RowCount + 1, .Checked = false,
+                                .Font = FormFonts::Check, .Field = &THistForm::ckHexStat,
                                 .OnClick = &THistForm::ckHexStatClick};
   return controls;
 }();
@@ -115,8 +113,8 @@ const TFormDesc<THistForm> FormDesc{
     .Left = 270,
     .Top = 167,
     .ClientWidth = 450,
-    .ClientHeight = 326,
-    .Font = FormFont,
+    .ClientHeight = THistLayout::ClientHeight(),
+    .Font = FormFonts::Form,
     .MenuName = "MainMenu1",
     .Menu = &THistForm::MainMenu1,
     .Controls = ControlDescs,

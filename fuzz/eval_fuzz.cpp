@@ -19,8 +19,8 @@
 #include <xmmintrin.h>
 #endif
 
-#include "eval/Eval1.h"
-#include "platform/Exceptions.h"
+#include "core/Eval1.h"
+#include "core/Exceptions.h"
 
 namespace {
 

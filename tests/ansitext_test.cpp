@@ -1,5 +1,5 @@
 // UTF-8 and the 8-bit Japanese code page, as the edits convert their texts.
-#include "platform/qt/AnsiText.h"
+#include "components/AnsiText.h"
 
 #include <string>
 

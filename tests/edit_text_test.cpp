@@ -15,8 +15,8 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "tests/windows_fixture.h"
+#include "components/Application.h"
+#include "windows_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "eval/Eval1.h"
-#include "tests/alloc_counter.h"
-#include "tests/eval_guard.h"
+#include "core/Eval1.h"
+#include "alloc_counter.h"
+#include "eval_guard.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <random>
 #include <vector>
 
-#include "eval/Arithmetic.h"
-#include "eval/Eval1Internal.h"
-#include "eval/MathFunctions.h"
-#include "platform/Exceptions.h"
+#include "core/Arithmetic.h"
+#include "core/Eval1Internal.h"
+#include "core/MathFunctions.h"
+#include "core/Exceptions.h"
 
 #if defined(POROME_TEST_QUADMATH)
 #include <quadmath.h>

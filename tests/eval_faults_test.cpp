@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "eval/Eval1.h"
-#include "eval/Eval1Internal.h"
-#include "platform/Exceptions.h"
-#include "tests/eval_guard.h"
+#include "core/Eval1.h"
+#include "core/Eval1Internal.h"
+#include "core/Exceptions.h"
+#include "eval_guard.h"
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <xmmintrin.h>

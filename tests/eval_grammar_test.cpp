@@ -10,9 +10,9 @@
 #include <pthread.h>
 #endif
 
-#include "eval/Eval1.h"
-#include "tests/eval_guard.h"
-#include "tests/eval_table.h"
+#include "core/Eval1.h"
+#include "eval_guard.h"
+#include "eval_table.h"
 
 namespace {
 

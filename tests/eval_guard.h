@@ -2,7 +2,7 @@
 // however the test leaves, so that no test depends on another's settings.
 #pragma once
 
-#include "eval/Eval1Internal.h"
+#include "core/Eval1Internal.h"
 
 class EvalGuard {
 public:

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "eval/Eval1.h"
-#include "eval/Eval1Internal.h"
-#include "platform/Exceptions.h"
-#include "tests/eval_guard.h"
-#include "tests/eval_table.h"
+#include "core/Eval1.h"
+#include "core/Eval1Internal.h"
+#include "core/Exceptions.h"
+#include "eval_guard.h"
+#include "eval_table.h"
 
 namespace {
 

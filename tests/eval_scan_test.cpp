@@ -9,8 +9,9 @@
 #include <random>
 #include <string>
 
-#include "eval/Eval1Internal.h"
-#include "platform/Exceptions.h"
+#include "core/Eval1Internal.h"
+#include "core/EvalState.h"
+#include "core/Exceptions.h"
 
 using namespace Eval1;
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "eval/Eval1.h"
-#include "tests/eval_guard.h"
+#include "core/Eval1.h"
+#include "eval_guard.h"
 
 enum AngleMode { Degrees = 0, Radians = 1 };
 

@@ -2,9 +2,9 @@
 // name no component, fail with a clear message, and the form is not created.
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/Forms.h"
-#include "tests/expect_message.h"
+#include "components/Application.h"
+#include "components/Forms.h"
+#include "expect_message.h"
 
 // The form descriptions are laid out by hand, a control's fields on a line or two.
 // clang-format off

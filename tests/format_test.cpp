@@ -1,5 +1,5 @@
 // The answer texts: FormatDecimal and FormatHex, with the value each leaves.
-#include "forms/ResultFormat.h"
+#include "core/ResultFormat.h"
 
 #include <bit>
 #include <cfloat>
@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
-#include "platform/NumText.h"
-#include "tests/expect_message.h"
+#include "core/Exceptions.h"
+#include "core/NumText.h"
+#include "expect_message.h"
 
 namespace {
 
@@ -72,16 +72,16 @@ const DecimalCase DecimalCases[] = {
 TEST(FormatDecimal, TextsAndValueLeft) {
   for (const DecimalCase &c : DecimalCases) {
     SCOPED_TRACE(c.tag);
-    EXPECT_EQ(FloatToStrF(c.value, FloatFormat::Fixed, 15, 15), c.first);
+    EXPECT_EQ(FloatToStrF(c.value, FloatFormat::Fixed, 15, 15, '.'), c.first);
     std::string text = "old";
     double value = c.value;
-    FormatDecimal(text, value);
+    FormatDecimal(text, value, '.');
     EXPECT_EQ(text, c.shown);
     EXPECT_EQ(Bits(value), Bits(c.left)) << value;  // +0, never -0
     // a second call changes nothing
     std::string again;
     double valueAgain = value;
-    FormatDecimal(again, valueAgain);
+    FormatDecimal(again, valueAgain, '.');
     EXPECT_EQ(again, text);
     EXPECT_EQ(Bits(valueAgain), Bits(value));
   }
@@ -123,10 +123,10 @@ TEST(FormatHex, TextsAndValueLeft) {
     std::string text = "old";
     double value = c.value;
     if (c.shown) {
-      FormatHex(text, value);
+      FormatHex(text, value, '.');
       EXPECT_EQ(text, c.shown);
     } else {
-      EXPECT_THROW(FormatHex(text, value), EInvalidOp);
+      EXPECT_THROW(FormatHex(text, value, '.'), EInvalidOp);
       EXPECT_EQ(text, "old");
     }
     EXPECT_EQ(Bits(value), Bits(c.left)) << value;
@@ -151,20 +151,16 @@ TEST(FormatResult, NonFiniteValuesAreConversionErrors) {
       SCOPED_TRACE(std::string(c.tag) + (format == &FormatHex ? " hex" : " decimal"));
       std::string text = "old";
       double value = c.value;
-      ExpectThrowWithMessage<EConvertError>([&] { format(text, value); }, c.message);
+      ExpectThrowWithMessage<EConvertError>([&] { format(text, value, '.'); }, c.message);
       EXPECT_EQ(Bits(value), Bits(c.value));  // unchanged, payload and all
       EXPECT_EQ(text, "old");
     }
   }
 }
 
-class CommaSeparator : public ::testing::Test {
-protected:
-  void SetUp() override { DecimalSeparator = ','; }
-  void TearDown() override { DecimalSeparator = '.'; }
-};
-
-TEST_F(CommaSeparator, EveryTextUsesItAndTheReadBackAcceptsIt) {
+// The separator is passed to each call, as the windows pass the locale's.
+TEST(CommaSeparator, EveryTextUsesItAndTheReadBackAcceptsIt) {
+  constexpr char Comma = ',';
   struct Case {
     double value, left;
     const char *shown;
@@ -180,19 +176,19 @@ TEST_F(CommaSeparator, EveryTextUsesItAndTheReadBackAcceptsIt) {
     SCOPED_TRACE(c.shown);
     std::string text;
     double value = c.value;
-    FormatDecimal(text, value);
+    FormatDecimal(text, value, Comma);
     EXPECT_EQ(text, c.shown);
     EXPECT_EQ(value, c.left);
   }
   std::string hex;
   double value = 3.99;
-  FormatHex(hex, value);
+  FormatHex(hex, value, Comma);
   EXPECT_EQ(hex, "00000003");
   EXPECT_EQ(value, 3.99);
 
-  EXPECT_EQ(FloatToStrF(14, FloatFormat::Fixed, 15, 3), "14,000");
-  EXPECT_EQ(StrToFloat(" 0,5 "), 0.5);
-  EXPECT_THROW(StrToFloat("0.5"), EConvertError);
+  EXPECT_EQ(FloatToStrF(14, FloatFormat::Fixed, 15, 3, Comma), "14,000");
+  EXPECT_EQ(StrToFloat(" 0,5 ", Comma), 0.5);
+  EXPECT_THROW(StrToFloat("0.5", Comma), EConvertError);
 }
 
 // Significant digits of a general text: "-1.5E-5" -> 2, "100" -> 1.
@@ -249,10 +245,10 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
   for (double v : Sample()) {
     double left = v;
     std::string text;
-    FormatDecimal(text, left);
+    FormatDecimal(text, left, '.');
 
     // The text shows exactly the number left, with at most 15 digits.
-    EXPECT_EQ(Bits(StrToFloat(text)), Bits(left)) << v << " -> " << text;
+    EXPECT_EQ(Bits(StrToFloat(text, '.')), Bits(left)) << v << " -> " << text;
     EXPECT_LE(SignificantDigits(text), 15) << v << " -> " << text;
     EXPECT_FALSE(std::signbit(left) && left == 0) << v;
 
@@ -266,7 +262,7 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
 
     std::string again = "x";
     double leftAgain = left;
-    FormatDecimal(again, leftAgain);
+    FormatDecimal(again, leftAgain, '.');
     EXPECT_EQ(again, text) << v;
     EXPECT_EQ(Bits(leftAgain), Bits(left)) << v;
 
@@ -276,16 +272,16 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
     // 2^63 - 1024 reads back as 9.22337203685477E18, 2^63 as ...478E18.
     const bool inRange = std::fabs(v) < Two63;
     if (inRange) {
-      FormatHex(hex, hexLeft);
+      FormatHex(hex, hexLeft, '.');
       EXPECT_EQ(hex.size(), 8u);
     } else {
-      EXPECT_THROW(FormatHex(hex, hexLeft), EInvalidOp) << v;
+      EXPECT_THROW(FormatHex(hex, hexLeft, '.'), EInvalidOp) << v;
     }
     EXPECT_LE(std::fabs(hexLeft - v), HalfUnit(std::min(15, 15 - e), v)) << v;
     if (inRange) {
       double hexAgain = hexLeft;
       std::string hex2;
-      FormatHex(hex2, hexAgain);
+      FormatHex(hex2, hexAgain, '.');
       EXPECT_EQ(hex2, hex) << v;
       EXPECT_EQ(Bits(hexAgain), Bits(hexLeft)) << v;
     }

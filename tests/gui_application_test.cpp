@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Application.h"
-#include "platform/Forms.h"
-#include "tests/gui_support.h"
+#include "components/Application.h"
+#include "components/Forms.h"
+#include "gui_support.h"
 
 namespace {
 

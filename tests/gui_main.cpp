@@ -1,7 +1,7 @@
 // Test main of the window tests: starts the application object first.
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
+#include "components/Application.h"
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);

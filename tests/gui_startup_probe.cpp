@@ -23,9 +23,9 @@
 #include <string>
 
 #include "app/Startup.h"
-#include "platform/Application.h"
-#include "platform/Forms.h"
-#include "platform/qt/QtAccess.h"
+#include "components/Application.h"
+#include "components/Forms.h"
+#include "qt/QtAccess.h"
 
 namespace {
 

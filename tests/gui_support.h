@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Forms.h"
-#include "platform/qt/QtAccess.h"
+#include "components/Forms.h"
+#include "qt/QtAccess.h"
 
 // What a message box showed when it opened.
 struct BoxSeen {

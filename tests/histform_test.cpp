@@ -10,12 +10,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "eval/Eval1.h"
+#include "components/Application.h"
+#include "components/Clipboard.h"
+#include "core/Eval1.h"
+#include "core/NumText.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
-#include "tests/windows_fixture.h"
+#include "windows_fixture.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ protected:
     return value;
   }
   void ClickHex() { QTest::mouseClick(TQtAccess::Widget(form->ckHexStat), Qt::LeftButton); }
+
+  struct Entry {
+    const char *expression;
+    const char *answer;
+    double slot;
+  };
+  // Enters the expressions into rows 1, 2, ... and checks each row's answer
+  // and slot and that the focus moved on.
+  template <std::size_t N>
+  void ExpectEntries(const Entry (&entries)[N]) {
+    int row = 1;
+    for (const Entry &c : entries) {
+      SCOPED_TRACE(c.expression);
+      EnterRow(row, c.expression);
+      EXPECT_EQ(Answer(row)->Text(), c.answer);
+      EXPECT_EQ(Slot(row), c.slot);
+      EXPECT_EQ(FocusedRow(), row + 1);
+      ++row;
+    }
+  }
 };
 
 TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
@@ -77,7 +98,9 @@ TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
   EXPECT_EQ(FocusedRow(), 1);
   EXPECT_EQ(form->Caption(), "ポロメ Ver0.1");
   EXPECT_EQ(form->ClientWidth(), 450);
-  EXPECT_EQ(form->ClientHeight(), 326);
+  // The client area ends a margin below the last row (326 with ten rows).
+  const TEdit *last = Expr(THistForm::RowCount);
+  EXPECT_EQ(form->ClientHeight(), last->Top() + last->Height() + THistLayout::BottomMargin);
   EXPECT_FALSE(form->ckHexStat->Checked());
   EXPECT_TRUE(form->iSankKakudo->Checked());
   EXPECT_FALSE(form->iSankRagian->Checked());
@@ -85,30 +108,29 @@ TEST_F(HistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowOne) {
 }
 
 TEST_F(HistFormTest, EnterEvaluatesTheRowAndMovesOn) {
-  struct Case {
-    const char *expression;
-    const char *answer;
-    double slot;
-  };
-  const Case cases[] = {
+  const Entry cases[] = {
       {"2*(3+4)", "14", 14.0}, {"", "0", 0.0},         {"   ", "0", 0.0}, {"1/4", "0.25", 0.25},
       {"0x10-1", "15", 15.0},  {"2*(3", "Error", 0.0},  // the slot keeps what it had
       {"abc", "Error", 0.0},
   };
-  int row = 1;
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.expression);
-    EnterRow(row, c.expression);
-    EXPECT_EQ(Answer(row)->Text(), c.answer);
-    EXPECT_EQ(Slot(row), c.slot);
-    EXPECT_EQ(FocusedRow(), row + 1);
-    ++row;
-  }
+  ExpectEntries(cases);
   // Typing into a row changes neither answer nor slot until Enter.
   Expr(1)->SetFocus();
   TypeInto(form, "5");
   EXPECT_EQ(Answer(1)->Text(), "14");
   EXPECT_EQ(Slot(1), 14.0);
+}
+
+// The window hands the locale's separator (DecimalSeparator, set at
+// start-up) to each answer text and to its read-back.
+TEST_F(HistFormTest, AnswersUseTheLocalesDecimalSeparator) {
+  struct RestorePoint {
+    ~RestorePoint() { DecimalSeparator = '.'; }
+  } restore;
+  DecimalSeparator = ',';
+  const Entry cases[] = {
+      {"1/4", "0,25", 0.25}, {"0-1.5/100000", "-1,5E-5", -1.5e-5}, {"@m1*2", "0,5", 0.5}};
+  ExpectEntries(cases);
 }
 
 TEST_F(HistFormTest, EnterWithModifiersActsAsEnter) {

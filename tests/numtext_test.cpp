@@ -1,5 +1,5 @@
 // Number and text conversions of the platform layer.
-#include "platform/NumText.h"
+#include "core/NumText.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DecimalForm.h"
-#include "platform/Exceptions.h"
-#include "tests/expect_message.h"
+#include "core/DecimalForm.h"
+#include "core/Exceptions.h"
+#include "expect_message.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ TEST(FloatToStrF, Texts) {
   };
   for (const TextCase &c : cases) {
     SCOPED_TRACE(c.tag);
-    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.text);
+    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits, '.'), c.text);
   }
-  EXPECT_EQ(FloatToStr(1.0 / 3), "0.333333333333333");
+  EXPECT_EQ(FloatToStr(1.0 / 3, '.'), "0.333333333333333");
 }
 
 // The layouts write the separator they are given, whatever DecimalSeparator
@@ -178,14 +178,14 @@ TEST(StrToFloat, Reads) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
     double value = 42;
     if (c.value) {
-      EXPECT_TRUE(TryStrToFloat(c.text, value));
+      EXPECT_TRUE(TryStrToFloat(c.text, '.', value));
       EXPECT_EQ(Bits(value), Bits(*c.value)) << value;
-      EXPECT_EQ(Bits(StrToFloat(c.text)), Bits(*c.value));
+      EXPECT_EQ(Bits(StrToFloat(c.text, '.')), Bits(*c.value));
     } else {
-      EXPECT_FALSE(TryStrToFloat(c.text, value));
+      EXPECT_FALSE(TryStrToFloat(c.text, '.', value));
       EXPECT_EQ(value, 42);  // untouched
       ExpectThrowWithMessage<EConvertError>(
-          [&] { StrToFloat(c.text); },
+          [&] { StrToFloat(c.text, '.'); },
           std::string("'") + c.text + "' は浮動小数点数ではありません");
     }
   }
@@ -195,8 +195,8 @@ TEST(StrToFloat, BeyondTheLargestDoubleIsAnOverflow) {
   for (const char *text : {"1e400", "-1e400", "1.79769313486232E308"}) {
     SCOPED_TRACE(text);
     double value = 42;
-    EXPECT_FALSE(TryStrToFloat(text, value));
-    EXPECT_THROW(StrToFloat(text), EOverflow);
+    EXPECT_FALSE(TryStrToFloat(text, '.', value));
+    EXPECT_THROW(StrToFloat(text, '.'), EOverflow);
   }
 }
 
@@ -237,15 +237,15 @@ TEST(StrToFloat, PaddedDigitsAndLongExponents) {
     SCOPED_TRACE(c.tag);
     double value = 42;
     if (c.value) {
-      EXPECT_TRUE(TryStrToFloat(c.text, value));
+      EXPECT_TRUE(TryStrToFloat(c.text, '.', value));
       EXPECT_EQ(Bits(value), Bits(*c.value)) << value;
       double read = 42;
-      EXPECT_NO_THROW(read = StrToFloat(c.text));
+      EXPECT_NO_THROW(read = StrToFloat(c.text, '.'));
       EXPECT_EQ(Bits(read), Bits(*c.value)) << read;
     } else {
-      EXPECT_FALSE(TryStrToFloat(c.text, value));
+      EXPECT_FALSE(TryStrToFloat(c.text, '.', value));
       EXPECT_EQ(value, 42);  // untouched
-      EXPECT_THROW(StrToFloat(c.text), EOverflow);
+      EXPECT_THROW(StrToFloat(c.text, '.'), EOverflow);
     }
   }
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "forms/RowText.h"
+#include "core/RowText.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "tests/eval_guard.h"
-#include "tests/gui_support.h"
+#include "components/Application.h"
+#include "eval_guard.h"
+#include "gui_support.h"
 
 class WindowsTest : public ::testing::Test {
 protected:

@@ -29,11 +29,11 @@
 
 #include <bit>
 
-#include "eval/Eval1.h"
-#include "forms/ResultFormat.h"
-#include "platform/Exceptions.h"
-#include "tests/corpus/CallerState.h"
-#include "tests/corpus/CorpusText.h"
+#include "core/Eval1.h"
+#include "core/ResultFormat.h"
+#include "core/Exceptions.h"
+#include "corpus/CallerState.h"
+#include "corpus/CorpusText.h"
 
 namespace {
 
@@ -129,9 +129,9 @@ void EvaluateRow(std::string &out, char mode, const std::string &text) {
   if (faulted || status != 0) {
     out += "-\t-";
   } else {
-    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v); });
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatDecimal(t, v, '.'); });
     out += '\t';
-    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v); });
+    AppendAnswer(out, value, [](std::string &t, double &v) { FormatHex(t, v, '.'); });
   }
   if (changed) out += "\tcaller's state changed";
 }

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/corpus/CorpusText.h"
+#include "corpus/CorpusText.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "platform/Application.h"
-#include "tests/gui_support.h"
+#include "components/Application.h"
+#include "gui_support.h"
 
 namespace {
 

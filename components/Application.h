@@ -1,0 +1,147 @@
+// The application object, message boxes and the display of exceptions.
+//
+// How to use:
+//     TApplication application;              // Application points to it
+//     Application->Initialize();
+//     Application->CreateForm(HistForm);     // THistForm *HistForm;
+//     Application->CreateForm(fmChangBox);
+//     Application->Run();                    // until the main window closes
+//     Application->Finalize();               // releases the windows
+// The application object lives as long as the program wants it to: the
+// first one constructed becomes Application, and its destructor releases
+// what Finalize releases and sets Application back to nullptr.
+// CreateForm stores the new window's address in the pointer before the
+// constructor runs (so the pointer is valid inside it) and resets it to
+// nullptr when the constructor throws. The first form created is the main
+// window. The application object owns every form.
+//
+// MessageBox shows a real modal dialog; while it is open no handler of the
+// program runs. Its flags and results use the MB_ and ID values below.
+//
+// Every handler that the layer calls runs inside try/catch and hands an
+// escaping exception to HandleException, which shows it (ShowException)
+// and returns; the program then goes on.
+#pragma once
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "components/Controls.h"
+#include "core/Exceptions.h"
+
+// Buttons.
+inline constexpr int MB_OK = 0x0;
+inline constexpr int MB_OKCANCEL = 0x1;
+inline constexpr int MB_ABORTRETRYIGNORE = 0x2;
+inline constexpr int MB_YESNOCANCEL = 0x3;
+inline constexpr int MB_YESNO = 0x4;
+inline constexpr int MB_RETRYCANCEL = 0x5;
+// Icons.
+inline constexpr int MB_ICONERROR = 0x10;
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_ICONWARNING = 0x30;
+inline constexpr int MB_ICONINFORMATION = 0x40;
+// Default button (the first one when none is given).
+inline constexpr int MB_DEFBUTTON1 = 0x000;
+inline constexpr int MB_DEFBUTTON2 = 0x100;
+inline constexpr int MB_DEFBUTTON3 = 0x200;
+// Modality and placement.
+inline constexpr int MB_TASKMODAL = 0x2000;
+inline constexpr int MB_SETFOREGROUND = 0x10000;
+inline constexpr int MB_TOPMOST = 0x40000;
+
+// Results: the button chosen.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+class TForm;
+
+class TApplication : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  // Starts the Qt application (given only the program's name, no further
+  // arguments), with Qt's own texts in Japanese and the program's icon (the
+  // PNG files of the resource folder ":/application/icon") as window icon.
+  // When no display can be opened, prints one line on standard error and
+  // ends the process with status 1. Call once, before any form is created.
+  void Initialize();
+  bool Initialized() const;
+
+  template <class F>
+  void CreateForm(F *&reference) {
+    void *memory = ::operator new(sizeof(F));
+    reference = static_cast<F *>(memory);
+    BeginFormConstruction(memory);
+    F *form;
+    try {
+      form = ::new (memory) F(this);
+    } catch (...) {
+      reference = nullptr;
+      EndFormConstruction(nullptr);
+      ::operator delete(memory);
+      throw;
+    }
+    EndFormConstruction(form);
+  }
+
+  TForm *MainForm() const { return mainForm_; }
+
+  // Shows the main window and runs the message loop until it is closed.
+  void Run();
+  // Releases every form and the Qt application (also done by the
+  // destructor). Call last.
+  void Finalize();
+  // Handles pending events (for tests and long operations).
+  void ProcessMessages();
+
+  // A modal message box; returns IDOK, IDYES, IDNO, ...
+  int MessageBox(const std::string &Text, const std::string &Caption, int Flags);
+
+  // Call from inside a catch block: shows the exception being handled.
+  // EAbort is dropped silently; other Exception objects go to ShowException;
+  // anything else gets a generic error box.
+  void HandleException(TObject *Sender);
+  // Shows the message (a "." appended when its last byte sorts after ".")
+  // in an error box captioned with the application title.
+  void ShowException(const Exception &E);
+  // The text ShowException shows for a message.
+  static std::string ExceptionText(const std::string &message);
+
+  // The running executable's file name without folder and extension, first
+  // character as is and the rest in lower case: "ABC.EXE" gives "Abc",
+  // "porome" stays "porome".
+  std::string Title() const;
+  // The running executable's full path and file name (with extension).
+  std::string ExeName() const;
+  static std::string TitleFromFileName(const std::string &fileName);
+
+  // The decimal symbol of the user's locale (UTF-8; may be empty).
+  std::string LocaleDecimalSymbol() const;
+
+  struct Impl;
+
+private:
+  friend class TForm;  // a destroyed main window stops being the main window
+  void BeginFormConstruction(void *memory);
+  void EndFormConstruction(TForm *form);
+
+  std::unique_ptr<Impl> impl_;
+  TForm *mainForm_ = nullptr;
+};
+
+// The application object while one exists, else nullptr.
+extern TApplication *Application;
+
+// The report box of the mathematics functions: no owner window, the running
+// executable's file name (with extension) as caption, the error icon, one OK
+// button, brought to the front, modal. Returns when the user closes it.
+void ShowMathReportBox(const char *report);

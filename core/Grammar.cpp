@@ -1,0 +1,127 @@
+// The evaluator's grammar: it computes while it parses. Each routine takes
+// its out-parameter first, then the state of the evaluation (the text, the
+// cursor, the nesting, the context), and returns 0 for success and 1 for a
+// malformed expression, at once through every level. Arithmetic faults come
+// from the primitives of Arithmetic.h as exceptions.
+#include <cstdint>
+
+#include "core/Arithmetic.h"
+#include "core/Eval1Internal.h"
+#include "core/EvalState.h"
+#include "core/MathFunctions.h"
+
+namespace Eval1 {
+
+namespace {
+
+int Level(std::uint16_t code) { return code >> 8; }
+
+int EvalBinary(double &value, int level, EvalState &s);
+
+// operands := chain(10) { operator chain(level of operator) }
+// Applied left to right to an accumulator: 2+3*4*5 gives (2+3*4)*5 = 70.
+int EvalOperands(double &value, EvalState &s) {
+  double accumulator = 0.0;
+  std::uint16_t code = OpAdd;
+  for (bool first = true;; first = false) {
+    double operand;
+    if (s.cursor > CursorLimit || EvalBinary(operand, Level(code), s)) {
+      value = accumulator;
+      return 1;
+    }
+    if (first)  // 0.0 + operand is the operand itself, but +0 for -0
+      accumulator = operand == 0.0 ? 0.0 : operand;
+    else
+      accumulator = ApplyOperator(code, accumulator, operand, s.context.reportMathError);
+    if (!MatchOperator(code, s.text, s.cursor)) break;  // any operator, "!" too
+  }
+  value = accumulator;
+  SkipSpaces(s.text, s.cursor);
+  return 0;
+}
+
+// chain(L) := primary [ operator(level < L) chain(level of operator) ]
+// One step down only: in 2+3^2*2 the operand of "+" is 3^2, and "*2" is
+// left for the loop (22).
+int EvalBinary(double &value, int level, EvalState &s) {
+  double left;  // EvalPrimary skips the blanks in front of it
+  if (EvalPrimary(left, s)) return 1;
+  const int mark = s.cursor;
+  std::uint16_t code = 0;
+  if (!MatchOperator(code, s.text, s.cursor)) {
+    value = left;
+    return 0;
+  }
+  if (Level(code) < level) {
+    double right;
+    if (EvalBinary(right, Level(code), s)) return 1;
+    value = ApplyOperator(code, left, right, s.context.reportMathError);
+    return 0;
+  }
+  s.cursor = mark;
+  value = left;
+  return 0;
+}
+
+// group := operands, stopping in front of ")"
+int EvalGroup(double &value, EvalState &s) {
+  if (EvalOperands(value, s)) return 1;
+  return s.text[s.cursor] == ')' ? 0 : 1;
+}
+
+// number [ "!" ]: a "!" directly after a number is postfix
+int EvalNumber(double &value, EvalState &s) {
+  if (ReadNumber(value, s.text, s.cursor)) return 1;
+  std::uint16_t code = 0;
+  if (MatchPostfix(code, s.text, s.cursor))
+    value = ApplyOperator(code, value, 0.0, s.context.reportMathError);
+  return 0;
+}
+
+}  // namespace
+
+double ApplyOperator(std::uint16_t code, double left, double right, MathErrorReporter report) {
+  switch (code) {
+    case OpAdd: return Add(left, right);
+    case OpSubtract: return Subtract(left, right);
+    case OpMultiply: return Multiply(left, right);
+    case OpDivide: return Divide(left, right);
+    case OpPower: return MathPow(left, right, report);
+    case OpFactorial: return Factorial(left);  // right is ignored
+  }
+  return left;  // not reached: codes come from OperatorTable
+}
+
+// primary := "(" group ")" | number [ "!" ] | named
+// A sign reads as a 0 in front of it: 2*-3 is 2*0-3, giving -3.
+int EvalPrimary(double &value, EvalState &s) {
+  SkipSpaces(s.text, s.cursor);
+  const char c = s.text[s.cursor];
+  if (c == '(') {
+    const NestingLevel nesting(s);
+    if (s.nesting > MaxNesting) return 1;
+    ++s.cursor;
+    if (EvalGroup(value, s)) return 1;
+    SkipSpaces(s.text, s.cursor);
+    if (s.text[s.cursor] != ')') return 1;
+    ++s.cursor;
+    return 0;
+  }
+  if (IsDigit(c) || c == '+' || c == '-') return EvalNumber(value, s);
+  return EvalNamed(value, s);
+}
+
+// argument := "(" group ")"
+int EvalArgument(double &value, EvalState &s) {
+  SkipSpaces(s.text, s.cursor);
+  if (s.text[s.cursor] != '(') return 1;
+  return EvalPrimary(value, s);
+}
+
+// expression := operands, up to the end of the text
+int EvalWhole(double &value, EvalState &s) {
+  if (EvalOperands(value, s)) return 1;
+  return s.text[s.cursor] == '\0' ? 0 : 1;
+}
+
+}  // namespace Eval1
