@@ -75,7 +75,10 @@ build_root() {
   local release=$1 tarball=$cache/$1-$build_arch-sbuild.tar
   if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +30)" ]; then
     echo "Making a clean Debian root for $release in $tarball (once)" >&2
-    mmdebstrap --quiet --mode=unshare --format=tar --variant=buildd --arch="$build_arch" "$release" "$tarball.new" \
+    # apt-utils: apt's own solver, which sbuild's cross resolver calls, of
+    # the root's release (else sbuild copies in this machine's).
+    mmdebstrap --quiet --mode=unshare --format=tar --variant=buildd --include=apt-utils \
+      --arch="$build_arch" "$release" "$tarball.new" \
       "deb http://deb.debian.org/debian $release main" \
       "deb http://deb.debian.org/debian $release-updates main" \
       "deb http://deb.debian.org/debian-security $release-security main" >&2
