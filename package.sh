@@ -176,6 +176,13 @@ EOF
     fi
     remarks=$(sed -n '/^Running lintian/,/^+---/p' "$log" | grep '^[EWIPXO]: ' || true)
     echo "Lintian $(sed -n 's/^Lintian: //p' "$log"): ${remarks:-no remarks}"
+    # Packages of this version built from another source would no longer
+    # match their .changes: they go.
+    if [ -f "dist/porome_$version.dsc" ] && ! cmp -s "dist/porome_$version.dsc" "$out/porome_$version.dsc"; then
+      echo "Removing the packages of $version built from an older source from dist/"
+      rm -f dist/*_"${version}"_*.deb dist/*_"${version}"_*.changes dist/*_"${version}"_*.buildinfo \
+        dist/*_"${version}"_*.build dist/autopkgtest-"${version}"_*.log
+    fi
     rm -f dist/*_"${version}"_"$arch".* dist/porome_"$version".* dist/porome_"$upstream".orig.tar.xz
     find "$out" -maxdepth 1 -type f ! -name '*.build' -exec cp {} dist/ \;
     cp "$log" "dist/porome_${version}_$arch.build"
