@@ -170,18 +170,18 @@ EOF
     log=$(ls "$out"/*.build 2>/dev/null | head -1)
     if [ "$status" -ne 0 ]; then
       tail -n 40 "${log:-$work/sbuild.log}"
-      echo "$0: the build for Debian $release $arch failed (status $status)" >&2
       [ -z "$log" ] || cp "$log" "dist/porome_${version}_$arch.build"
+      echo "$0: the build for Debian $release $arch failed (status $status; log dist/porome_${version}_$arch.build)" >&2
       exit 1
     fi
     remarks=$(sed -n '/^Running lintian/,/^+---/p' "$log" | grep '^[EWIPXO]: ' || true)
     echo "Lintian $(sed -n 's/^Lintian: //p' "$log"): ${remarks:-no remarks}"
-    # Packages of this version built from another source would no longer
-    # match their .changes: they go.
-    if [ -f "dist/porome_$version.dsc" ] && ! cmp -s "dist/porome_$version.dsc" "$out/porome_$version.dsc"; then
-      echo "Removing the packages of $version built from an older source from dist/"
-      rm -f dist/*_"${version}"_*.deb dist/*_"${version}"_*.changes dist/*_"${version}"_*.buildinfo \
-        dist/*_"${version}"_*.build dist/autopkgtest-"${version}"_*.log
+    # Packages built from another source (another commit, other changes)
+    # would no longer match their .changes and .dsc: they go.
+    if [ -f "dist/porome_$upstream.orig.tar.xz" ] \
+      && ! cmp -s "dist/porome_$upstream.orig.tar.xz" "$work/porome_$upstream.orig.tar.xz"; then
+      echo "Removing from dist/ the packages built from another source"
+      rm -f dist/porome_* dist/porome-dbgsym_* dist/autopkgtest-*.log
     fi
     rm -f dist/*_"${version}"_"$arch".* dist/porome_"$version".* dist/porome_"$upstream".orig.tar.xz
     find "$out" -maxdepth 1 -type f ! -name '*.build' -exec cp {} dist/ \;
