@@ -65,7 +65,7 @@ void BM_Snprintf15g(benchmark::State &state) {
   char buffer[40];
   std::size_t i = 0;
   for (auto _ : state) {
-    const int n = std::snprintf(buffer, sizeof buffer, "%.15g", values[i++ & 4095]);
+    int n = std::snprintf(buffer, sizeof buffer, "%.15g", values[i++ & 4095]);
     benchmark::DoNotOptimize(buffer);
     benchmark::DoNotOptimize(n);
   }

@@ -16,7 +16,7 @@
 // window. The application object owns every form.
 //
 // MessageBox shows a real modal dialog; while it is open no handler of the
-// program runs. Its flags and results use the MB_ and ID values below.
+// program runs. Its flags are the MB_ values below, its results the id:: values.
 //
 // Every handler that the layer calls runs inside try/catch and hands an
 // escaping exception to HandleException, which shows it (ShowException)
@@ -30,6 +30,36 @@
 
 #include "components/Controls.h"
 #include "core/Exceptions.h"
+
+// <windows.h> defines MessageBox (as MessageBoxA or MessageBoxW) and the MB_
+// flags as macros. These names stay, so a file that includes <windows.h>
+// first has those macros undone here, for the rest of the file: MessageBox
+// names TApplication::MessageBox there as everywhere, and each MB_ name is
+// the constant below, with the macro's value (Win32's function remains as
+// MessageBoxW). Left alone, the macro would make the member MessageBoxA in
+// such a file, declared and called so, while the back-end defines
+// MessageBox: it would compile and then not link. A push_macro/pop_macro
+// pair would bring the macros back before the includer's own code, with the
+// same effect. A file that needs <windows.h> includes it before this
+// header. The results and the virtual keys (id:: here, vk:: in Controls.h)
+// have names that are no macros.
+#undef MessageBox
+#undef MB_OK
+#undef MB_OKCANCEL
+#undef MB_ABORTRETRYIGNORE
+#undef MB_YESNOCANCEL
+#undef MB_YESNO
+#undef MB_RETRYCANCEL
+#undef MB_ICONERROR
+#undef MB_ICONQUESTION
+#undef MB_ICONWARNING
+#undef MB_ICONINFORMATION
+#undef MB_DEFBUTTON1
+#undef MB_DEFBUTTON2
+#undef MB_DEFBUTTON3
+#undef MB_TASKMODAL
+#undef MB_SETFOREGROUND
+#undef MB_TOPMOST
 
 // Buttons.
 inline constexpr int MB_OK = 0x0;
@@ -52,14 +82,16 @@ inline constexpr int MB_TASKMODAL = 0x2000;
 inline constexpr int MB_SETFOREGROUND = 0x10000;
 inline constexpr int MB_TOPMOST = 0x40000;
 
-// Results: the button chosen.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+// Results: the button chosen (the values of <windows.h>'s IDOK ... IDNO).
+namespace id {
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Abort = 3;
+inline constexpr int Retry = 4;
+inline constexpr int Ignore = 5;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+}  // namespace id
 
 class TForm;
 
@@ -103,7 +135,7 @@ public:
   // Handles pending events (for tests and long operations).
   void ProcessMessages();
 
-  // A modal message box; returns IDOK, IDYES, IDNO, ...
+  // A modal message box; returns id::Ok, id::Yes, id::No, ...
   int MessageBox(const std::string &Text, const std::string &Caption, int Flags);
 
   // Call from inside a catch block: shows the exception being handled.

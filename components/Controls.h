@@ -2,32 +2,42 @@
 // windows in forms/.
 //
 // How to use:
-// - A window (TForm, platform/Forms.h) creates its controls from its form
+// - A window (TForm, components/Forms.h) creates its controls from its form
 //   description and owns them; a window class keeps them as pointer members
 //   and never deletes them itself.
 // - Texts cross this layer as UTF-8 std::string.
 // - Event handlers are std::function values. A window's form description
-//   binds its member functions to them (platform/Forms.h), so window code
+//   binds its member functions to them (components/Forms.h), so window code
 //   rarely assigns OnClick & co. by hand.
 // - Every handler the layer calls runs inside try/catch: an exception that
-//   escapes it goes to Application->HandleException (platform/Application.h),
+//   escapes it goes to Application->HandleException (components/Application.h),
 //   which shows its message; the program then goes on.
-// - Key handlers get Windows-style virtual-key codes (VK_RETURN, VK_UP, ...)
+// - Key handlers get Windows-style virtual-key codes (vk::Return, vk::Up, ...)
 //   and the shift state. A key-down handler that sets the key to 0, or a
 //   key-press handler that sets the character to 0, swallows it: the edit
 //   then does not act on it.
-// - The Qt widgets stay behind private pointers: no Qt header or type is
-//   visible here. Tests reach the widgets through platform/qt/QtAccess.h.
+// - Each control and menu item keeps its state here and tells its peer, the
+//   toolkit's side (components/Peers.h), what changed. The Qt widgets stay
+//   behind the peers: no Qt header or type is visible here. Tests reach the
+//   widgets through qt/QtAccess.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TForm;
 struct TQtAccess;
+class TControlPeer;
+class TEditPeer;
+class TLabelPeer;
+class TButtonPeer;
+class TCheckBoxPeer;
+class TMenuItemPeer;
+struct TNewPeer;
 
 // --- basic types ------------------------------------------------------------
 
@@ -56,35 +66,40 @@ private:
 // 27 for Escape, otherwise the character the key produced).
 using TKeyChar = char32_t;
 
-// Windows-style virtual-key codes. Letters and digits are their upper-case
-// ASCII codes ('A' .. 'Z', '0' .. '9').
-inline constexpr WORD VK_BACK = 0x08;
-inline constexpr WORD VK_TAB = 0x09;
-inline constexpr WORD VK_RETURN = 0x0D;
-inline constexpr WORD VK_SHIFT = 0x10;
-inline constexpr WORD VK_CONTROL = 0x11;
-inline constexpr WORD VK_MENU = 0x12;
-inline constexpr WORD VK_PAUSE = 0x13;
-inline constexpr WORD VK_CAPITAL = 0x14;
-inline constexpr WORD VK_ESCAPE = 0x1B;
-inline constexpr WORD VK_SPACE = 0x20;
-inline constexpr WORD VK_PRIOR = 0x21;
-inline constexpr WORD VK_NEXT = 0x22;
-inline constexpr WORD VK_END = 0x23;
-inline constexpr WORD VK_HOME = 0x24;
-inline constexpr WORD VK_LEFT = 0x25;
-inline constexpr WORD VK_UP = 0x26;
-inline constexpr WORD VK_RIGHT = 0x27;
-inline constexpr WORD VK_DOWN = 0x28;
-inline constexpr WORD VK_INSERT = 0x2D;
-inline constexpr WORD VK_DELETE = 0x2E;
-inline constexpr WORD VK_NUMPAD0 = 0x60;  // .. VK_NUMPAD0 + 9
-inline constexpr WORD VK_MULTIPLY = 0x6A;
-inline constexpr WORD VK_ADD = 0x6B;
-inline constexpr WORD VK_SUBTRACT = 0x6D;
-inline constexpr WORD VK_DECIMAL = 0x6E;
-inline constexpr WORD VK_DIVIDE = 0x6F;
-inline constexpr WORD VK_F1 = 0x70;  // .. VK_F1 + 11 for F12
+// Windows-style virtual-key codes, with the values <windows.h> gives its
+// VK_ macros (vk::Return is VK_RETURN). Letters and digits are their
+// upper-case ASCII codes ('A' .. 'Z', '0' .. '9'). The names are not
+// those macros, so that they mean the same whether <windows.h> came first
+// or not.
+namespace vk {
+inline constexpr WORD Back = 0x08;
+inline constexpr WORD Tab = 0x09;
+inline constexpr WORD Return = 0x0D;
+inline constexpr WORD Shift = 0x10;
+inline constexpr WORD Control = 0x11;
+inline constexpr WORD Menu = 0x12;
+inline constexpr WORD Pause = 0x13;
+inline constexpr WORD Capital = 0x14;
+inline constexpr WORD Escape = 0x1B;
+inline constexpr WORD Space = 0x20;
+inline constexpr WORD Prior = 0x21;
+inline constexpr WORD Next = 0x22;
+inline constexpr WORD End = 0x23;
+inline constexpr WORD Home = 0x24;
+inline constexpr WORD Left = 0x25;
+inline constexpr WORD Up = 0x26;
+inline constexpr WORD Right = 0x27;
+inline constexpr WORD Down = 0x28;
+inline constexpr WORD Insert = 0x2D;
+inline constexpr WORD Delete = 0x2E;
+inline constexpr WORD Numpad0 = 0x60;  // .. Numpad0 + 9
+inline constexpr WORD Multiply = 0x6A;
+inline constexpr WORD Add = 0x6B;
+inline constexpr WORD Subtract = 0x6D;
+inline constexpr WORD Decimal = 0x6E;
+inline constexpr WORD Divide = 0x6F;
+inline constexpr WORD F1 = 0x70;  // .. F1 + 11 for F12
+}  // namespace vk
 
 // --- objects and components ---------------------------------------------------
 
@@ -178,16 +193,35 @@ public:
   virtual void SetFocus();
   bool Focused() const;
 
+  // The toolkit's side of the control (the back-end defines it).
   struct Impl;
 
 protected:
-  TControl(TForm *form, std::unique_ptr<Impl> impl);
+  TControl(TForm *form, bool tabStop);
+  // Takes the peer that the back-end made for the control: the last step
+  // of a control's constructor, once the control's own state is set.
+  void Attach(TNewPeer peer);
   Impl *impl() const { return impl_.get(); }
+  TControlPeer &Peer() const { return *peer_; }
 
 private:
   friend struct TQtAccess;
+  // Deletes the back-end's object (defined where it is complete).
+  struct ImplDelete {
+    void operator()(Impl *impl) const;
+  };
   TForm *form_;
-  std::unique_ptr<Impl> impl_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::optional<TFontDesc> font_;  // none: the form's font
+  int tabOrder_ = -1;
+  bool tabStop_;
+  std::string accessibleName_;
+  // The toolkit's side: the back-end's object, which the control owns, and
+  // the same object as the peer that the control calls.
+  std::unique_ptr<Impl, ImplDelete> impl_;
+  TControlPeer *peer_ = nullptr;
 };
 
 // A single-line edit field. Text that the user pastes (keys, context menu,
@@ -195,6 +229,10 @@ private:
 // first line, without the line break (CR, LF or CR LF), and loses its NUL
 // characters; MaxLength applies to what remains, tabs stay. A double-click
 // selects a word, in a read-only edit the whole text (one value).
+// A read-only edit shows its whole text without scrolling: a text wider than
+// the field is drawn in the largest smaller size of the edit's font that
+// fits, and the whole text is also the edit's tool tip. Text() and what is
+// copied from the edit stay the whole text; editable edits keep their font.
 class TEdit : public TControl {
 public:
   explicit TEdit(TForm *form);
@@ -222,6 +260,14 @@ public:
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
+
+  struct Impl;
+
+private:
+  TEditPeer &Peer() const;
+  std::string text_;
+  int maxLength_ = 0;
+  bool readOnly_ = false;
 };
 
 // A static text.
@@ -237,6 +283,15 @@ public:
   // accessible name of its own, reads the caption as its name.
   TControl *FocusControl() const;
   void SetFocusControl(TControl *control);
+
+  struct Impl;
+
+private:
+  TLabelPeer &Peer() const;
+  std::string caption_;
+  TAlignment alignment_ = taLeftJustify;
+  TTextLayout layout_ = tlTop;
+  TControl *focusControl_ = nullptr;
 };
 
 // A push button; OnClick runs on a click, Space, or Click().
@@ -249,6 +304,12 @@ public:
   void Click();
 
   TNotifyEvent OnClick;
+
+  struct Impl;
+
+private:
+  TButtonPeer &Peer() const;
+  std::string caption_;
 };
 
 // A check box. A click by the user toggles Checked, then runs OnClick.
@@ -264,6 +325,13 @@ public:
   void Click();
 
   TNotifyEvent OnClick;
+
+  struct Impl;
+
+private:
+  TCheckBoxPeer &Peer() const;
+  std::string caption_;
+  bool checked_ = false;
 };
 
 // --- menus -------------------------------------------------------------------
@@ -298,12 +366,22 @@ public:
 
   TNotifyEvent OnClick;
 
+  // The toolkit's side of the item (the back-end defines it).
   struct Impl;
 
 private:
   friend struct TQtAccess;
   friend class TMainMenu;
-  std::unique_ptr<Impl> impl_;
+  TForm *form_ = nullptr;  // the first owner that is a form
+  bool root_ = false;      // the invisible root of a menu bar
+  TMenuItem *parent_ = nullptr;
+  std::vector<TMenuItem *> items_;
+  std::string caption_;
+  bool checked_ = false;
+  bool radio_ = false;
+  int groupIndex_ = 0;
+  bool enabled_ = true;
+  std::unique_ptr<TMenuItemPeer> peer_;
 };
 
 // The menu bar of a form. Items() is the invisible root whose sub-items are

@@ -28,7 +28,13 @@
 // created becomes the main window, which Application->Run shows; closing it
 // ends the program. Every other form is a tool window of the main window:
 // it has no task-bar entry of its own, stays in front of the main window,
-// and is minimised and restored with it.
+// is hidden while the main window is minimised and shown again when it is
+// restored; minimised on its own by the window manager, it is closed as by
+// a close request. F6 takes the keyboard to the next shown window, F10
+// opens the menu bar's first menu. A window opens at its description's
+// place when it fits there on the screen, else moved onto the screen, and a
+// step beside the same window of another instance of the program; a
+// sizeable window is never smaller than its description's client area.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "core/Arithmetic.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #if defined(__x86_64__) || defined(_M_X64)
@@ -84,6 +86,59 @@ void FloatingPointScope::Restore() {
 }
 
 // ---------------------------------------------------------------------------
+// Which exact product
+// ---------------------------------------------------------------------------
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+
+namespace {
+
+// The fused operations, compiled for a unit with the fused multiply-add
+// (and the VEX encoding it implies); only called once the processor has
+// said it has one.
+[[gnu::target("fma")]] double MultiplyFused(double a, double b) {
+  return MultiplyWith<FusedProduct>(a, b);
+}
+[[gnu::target("fma")]] double DivideFused(double a, double b) {
+  return DivideWith<FusedProduct>(a, b);
+}
+double MultiplySplit(double a, double b) { return MultiplyWith<SplitProduct>(a, b); }
+double DivideSplit(double a, double b) { return DivideWith<SplitProduct>(a, b); }
+
+ProductPath ChooseProductPath() {
+  const char *forced = std::getenv("POROME_ARITHMETIC");
+  if (forced != nullptr && std::strcmp(forced, "portable") == 0) return ProductPath::Split;
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") ? ProductPath::Fused : ProductPath::Split;
+}
+
+void SetChosenOperations() {
+  const bool fused = ActiveProductPath() == ProductPath::Fused;
+  ChosenProduct.multiply.store(fused ? MultiplyFused : MultiplySplit, std::memory_order_relaxed);
+  ChosenProduct.divide.store(fused ? DivideFused : DivideSplit, std::memory_order_relaxed);
+}
+// The pointers' first targets: they choose, and then compute.
+double MultiplyChoosing(double a, double b) {
+  SetChosenOperations();
+  return Multiply(a, b);
+}
+double DivideChoosing(double a, double b) {
+  SetChosenOperations();
+  return Divide(a, b);
+}
+
+}  // namespace
+
+constinit ChosenOperations ChosenProduct{{MultiplyChoosing}, {DivideChoosing}};
+
+ProductPath ActiveProductPath() {
+  static const ProductPath path = ChooseProductPath();
+  return path;
+}
+
+#endif
+
+// ---------------------------------------------------------------------------
 // 128-bit integers
 // ---------------------------------------------------------------------------
 
@@ -93,6 +148,7 @@ namespace {
 // bit set, with its remainder (long division in 32-bit digits).
 std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                          std::uint64_t &remainder) {
+  assert(high < divisor && (divisor >> 63) != 0);
   constexpr std::uint64_t Base = std::uint64_t{1} << 32;
   const std::uint64_t d1 = divisor >> 32, d0 = divisor & 0xFFFFFFFF;
   const std::uint64_t n1 = low >> 32, n0 = low & 0xFFFFFFFF;
@@ -139,6 +195,7 @@ Wide ShiftRight(Wide n, int s, bool &lost) {
 // to a 64-bit significand, to nearest, ties to even. n is not zero; with a
 // sticky fraction, normalising shifts n by at most one bit.
 Extended Round64(Wide n, bool sticky, int exponent, bool negative) {
+  assert(n.high != 0 || n.low != 0);
   const int shift = n.high != 0 ? std::countl_zero(n.high) : 64 + std::countl_zero(n.low);
   n = ShiftLeft(n, shift);
   exponent -= shift;
@@ -161,6 +218,7 @@ Extended Round64(Wide n, bool sticky, int exponent, bool negative) {
 // ---------------------------------------------------------------------------
 
 Extended ToExtended(double x) {
+  assert(!IsNan(x) && !IsInfinite(x));
   const std::uint64_t fraction = Bits(x) & FractionMask;
   const int biased = BiasedExponent(x);
   if (biased == 0) {
@@ -234,6 +292,7 @@ Extended ExtendedSum(double a, double b, int scale) {
 
 // 128 quotient bits in two steps of long division, the remainder as sticky.
 Extended ExtendedQuotient(const Extended &a, const Extended &b) {
+  assert(b.significand != 0);
   const bool negative = a.negative != b.negative;
   if (a.significand == 0) return {0, 0, negative};
   const bool smaller = a.significand < b.significand;
@@ -286,6 +345,7 @@ double ProductOutsideRange(double a, double b) {
 
 // b is not zero unless a is infinite or NaN (Divide has faulted otherwise).
 double QuotientOutsideRange(double a, double b) {
+  assert(!IsZero(b) || IsNan(a) || IsInfinite(a));
   if (IsNan(a) || IsNan(b)) return PropagateNan(a, b);
   const bool negative = Negative(a) != Negative(b);
   if (IsInfinite(a)) {

@@ -16,11 +16,14 @@
 // place (FloatingPointScope): rounding to nearest, no flush-to-zero.
 #pragma once
 
+#include <atomic>
 #include <bit>
+#include <cassert>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace Eval1 {
 
@@ -51,8 +54,8 @@ public:
 private:
   void Restore();
   bool replaced_ = false;
-  unsigned savedSse_ = 0;  // x86-64: the caller's MXCSR
-  std::fenv_t saved_;      // the caller's environment
+  [[maybe_unused]] unsigned savedSse_ = 0;  // x86-64: the caller's MXCSR
+  [[maybe_unused]] std::fenv_t saved_;      // the caller's environment
 };
 
 // ---------------------------------------------------------------------------
@@ -97,10 +100,11 @@ struct Extended {
   bool negative;
 };
 
-Extended ToExtended(double x);       // exact; x finite
+Extended ToExtended(double x);       // exact; x finite (asserted)
 double ToDouble(const Extended &x);  // rounded to nearest, subnormals, +-inf beyond
-Extended ExtendedSum(double a, double b, int scale = 0);          // (a + b) * 2^scale; a, b finite
-Extended ExtendedQuotient(const Extended &a, const Extended &b);  // b not zero
+// (a + b) * 2^scale, a and b finite (asserted).
+Extended ExtendedSum(double a, double b, int scale = 0);
+Extended ExtendedQuotient(const Extended &a, const Extended &b);  // b not zero (asserted)
 
 // A 128-bit unsigned integer.
 struct Wide {
@@ -150,11 +154,75 @@ double ProductOutsideRange(double a, double b);
 double QuotientOutsideRange(double a, double b);
 
 // ---------------------------------------------------------------------------
+// Error-free transforms
+// ---------------------------------------------------------------------------
+
+// An unevaluated sum hi + lo with |lo| at most half an ulp of hi.
+struct Pair {
+  double hi, lo;
+};
+
+// Knuth's two-sum: hi = a + b rounded, lo = a + b - hi exactly.
+constexpr Pair TwoSum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The same in three operations where a is zero or its exponent is at least
+// that of b.
+constexpr Pair QuickTwoSum(double a, double b) {
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+
+// The exact error a * b - p of p = a * b rounded, for operands below 2^995
+// whose product and error do not underflow (the callers' ranges), in one of
+// two ways that give the same double:
+//
+// Dekker's product on Veltkamp's split, a = ah + al and b = bh + bl with at
+// most 26 significant bits each, so that every partial product is exact:
+// sixteen double operations besides the product, on any unit.
+struct SplitProduct {
+  static constexpr double Error(double a, double b, double p) {
+    const double ca = 134217729.0 * a, cb = 134217729.0 * b;  // 2^27 + 1
+    const double ah = ca - (ca - a), al = a - ah, bh = cb - (cb - b), bl = b - bh;
+    return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+  }
+  // The remainder a - q * b of a quotient q = a / b rounded, where it is a
+  // double (the quotient's range): a - p is exact (p and a are within a
+  // factor of two), and so is the last step.
+  static constexpr double Remainder(double a, double b, double q) {
+    const double p = q * b;
+    return (a - p) - Error(q, b, p);
+  }
+};
+
+// One fused multiply-add, which rounds the exact a * b - p once; being a
+// double, it stays exact. A single instruction where the function it is
+// inlined into is compiled for a unit that has it (see ProductPath).
+struct FusedProduct {
+  [[gnu::always_inline]] static double Error(double a, double b, double p) {
+    return std::fma(a, b, -p);
+  }
+  [[gnu::always_inline]] static double Remainder(double a, double b, double q) {
+    return std::fma(-q, b, a);
+  }
+};
+
+template <class Product>
+constexpr Pair TwoProduct(double a, double b) {
+  const double p = a * b;
+  return {p, Product::Error(a, b, p)};
+}
+
+// ---------------------------------------------------------------------------
 // The four operations
 // ---------------------------------------------------------------------------
 
 // Half an ulp of hi, for 64 <= BiasedExponent(hi) < 2047.
 inline double HalfUlp(double hi) {
+  assert(BiasedExponent(hi) >= 64 && BiasedExponent(hi) < 2047);
   return std::bit_cast<double>(static_cast<std::uint64_t>(BiasedExponent(hi) - 53) << 52);
 }
 
@@ -166,18 +234,18 @@ inline double HalfUlp(double hi) {
 // rounding would give 1 + 2^-52.
 inline double SecondRounding(double hi, double lo) {
   const double half = HalfUlp(hi);
+  assert(std::fabs(lo) <= half);
   if (!(std::fabs(lo) >= half * 0x1.ffcp-1)) return hi;
   return lo > 0 ? hi + 2 * half : hi - 2 * half;  // exact
 }
 
 inline double SumOf(double a, double b, double bAsGiven) {
-  const double hi = a + b;
+  const Pair sum = TwoSum(a, b);
   if (!(std::fabs(a) < 0x1p1022 && std::fabs(b) < 0x1p1022)) return SumOutsideRange(a, b, bAsGiven);
-  const double bb = hi - a;  // Knuth's two-sum: lo = a + b - hi exactly
-  const double lo = (a - (hi - bb)) + (b - bb);
-  if (lo == 0.0 || (Bits(hi) & 1) == 0) return hi;  // an exact zero is +0 unless both are -0
-  if (BiasedExponent(hi) < 64) return SumOutsideRange(a, b, bAsGiven);
-  return SecondRounding(hi, lo);
+  // An exact zero is +0 unless both are -0.
+  if (sum.lo == 0.0 || (Bits(sum.hi) & 1) == 0) return sum.hi;
+  if (BiasedExponent(sum.hi) < 64) return SumOutsideRange(a, b, bAsGiven);
+  return SecondRounding(sum.hi, sum.lo);
 }
 
 inline double Add(double a, double b) { return SumOf(a, b, b); }
@@ -189,33 +257,20 @@ inline bool InMiddleRange(double x) {
   return static_cast<unsigned>(BiasedExponent(x) - 124) <= 2013u - 124u;
 }
 
-// Veltkamp's split: x = high + low, each with at most 26 significant bits.
-inline void Split(double x, double &high, double &low) {
-  const double c = 134217729.0 * x;  // 2^27 + 1
-  high = c - (c - x);
-  low = x - high;
-}
-
-// Dekker's product: the exact error a * b - hi of hi = a * b rounded.
-inline double ProductError(double a, double b, double hi) {
-  double ah, al, bh, bl;
-  Split(a, ah, al);
-  Split(b, bh, bl);
-  return ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
-}
-
-inline double Multiply(double a, double b) {
+template <class Product>
+[[gnu::always_inline]] inline double MultiplyWith(double a, double b) {
   const double hi = a * b;
   if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi)))
     return ProductOutsideRange(a, b);
-  const double lo = ProductError(a, b, hi);
+  const double lo = Product::Error(a, b, hi);
   if (lo == 0.0 || (Bits(hi) & 1) == 0) return hi;
   return SecondRounding(hi, lo);
 }
 
 // 1/0 is a division by zero and 0/0 an invalid operation; inf/0 is inf and
 // NaN/0 is NaN, without a fault.
-inline double Divide(double a, double b) {
+template <class Product>
+[[gnu::always_inline]] inline double DivideWith(double a, double b) {
   if (IsZero(b) && !IsNan(a) && !IsInfinite(a)) {
     if (IsZero(a)) RaiseInvalidOp();
     RaiseZeroDivide();
@@ -224,8 +279,7 @@ inline double Divide(double a, double b) {
   if (!(InMiddleRange(a) && InMiddleRange(b) && InMiddleRange(hi)))
     return QuotientOutsideRange(a, b);
   // The remainder r = a - hi * b is exact, and the error of hi is r / b.
-  const double p = hi * b;
-  const double r = (a - p) - ProductError(hi, b, p);
+  const double r = Product::Remainder(a, b, hi);
   if (r == 0.0 || (Bits(hi) & 1) == 0) return hi;
   // |r / b| >= half - half * 2^-11, in exact steps: |b| * half is a power
   // of two times b, and it differs from |r| by at most a factor of two.
@@ -234,6 +288,57 @@ inline double Divide(double a, double b) {
   if (!(bHalf - std::fabs(r) <= bHalf * 0x1p-11)) return hi;
   return (r > 0) != (b < 0) ? hi + 2 * half : hi - 2 * half;
 }
+
+// ---------------------------------------------------------------------------
+// Which exact product: chosen once
+// ---------------------------------------------------------------------------
+//
+// 64-bit ARM always has the fused multiply-add, and so has an x86-64 build
+// for a unit with it (-mfma, -march=haswell and later): the product is
+// fused when compiled. Other x86-64 ELF builds with GCC or clang ask the
+// processor once, at the first product, and then call the fused or the
+// split operations through two pointers; the fused ones are compiled for
+// that unit alone (Arithmetic.cpp), so the same binary runs on a processor
+// without it. The environment variable POROME_ARITHMETIC=portable, read at
+// that moment, keeps the split on a processor with it, so that both can be
+// compared. Every other build uses the split. The bits are the same on
+// every path.
+enum class ProductPath { Split, Fused };
+
+#if defined(__aarch64__) || defined(__FMA__)
+#define POROME_PRODUCT_PATH_AT_RUN_TIME 0
+using BuiltProduct = FusedProduct;
+#elif defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define POROME_PRODUCT_PATH_AT_RUN_TIME 1
+#else
+#define POROME_PRODUCT_PATH_AT_RUN_TIME 0
+using BuiltProduct = SplitProduct;
+#endif
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+// The path in use; the first call chooses it.
+ProductPath ActiveProductPath();
+
+using BinaryOperation = double (*)(double, double);
+struct ChosenOperations {
+  std::atomic<BinaryOperation> multiply, divide;
+};
+// Both point at a routine that chooses, sets them and then computes.
+extern constinit ChosenOperations ChosenProduct;
+
+inline double Multiply(double a, double b) {
+  return ChosenProduct.multiply.load(std::memory_order_relaxed)(a, b);
+}
+inline double Divide(double a, double b) {
+  return ChosenProduct.divide.load(std::memory_order_relaxed)(a, b);
+}
+#else
+inline ProductPath ActiveProductPath() {
+  return std::is_same_v<BuiltProduct, FusedProduct> ? ProductPath::Fused : ProductPath::Split;
+}
+inline double Multiply(double a, double b) { return MultiplyWith<BuiltProduct>(a, b); }
+inline double Divide(double a, double b) { return DivideWith<BuiltProduct>(a, b); }
+#endif
 
 // The factorial: n = floor(left); r = 1; while n > 0: r = r * n, n = n - 1.
 // The comparison with a NaN is an invalid operation; +inf would never leave

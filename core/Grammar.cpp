@@ -3,6 +3,7 @@
 // cursor, the nesting, the context), and returns 0 for success and 1 for a
 // malformed expression, at once through every level. Arithmetic faults come
 // from the primitives of Arithmetic.h as exceptions.
+#include <atomic>
 #include <cstdint>
 
 #include "core/Arithmetic.h"
@@ -80,16 +81,54 @@ int EvalNumber(double &value, EvalState &s) {
 
 }  // namespace
 
-double ApplyOperator(std::uint16_t code, double left, double right, MathErrorReporter report) {
+namespace {
+
+template <class Product>
+[[gnu::always_inline]] inline double ApplyOperatorWith(std::uint16_t code, double left,
+                                                       double right, MathErrorReporter report) {
   switch (code) {
     case OpAdd: return Add(left, right);
     case OpSubtract: return Subtract(left, right);
-    case OpMultiply: return Multiply(left, right);
-    case OpDivide: return Divide(left, right);
+    case OpMultiply: return MultiplyWith<Product>(left, right);
+    case OpDivide: return DivideWith<Product>(left, right);
     case OpPower: return MathPow(left, right, report);
     case OpFactorial: return Factorial(left);  // right is ignored
   }
   return left;  // not reached: codes come from OperatorTable
+}
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+// The operators with the product chosen once (Arithmetic.h), through one
+// pointer: an indirect call where a direct one was.
+using OperatorRoutine = double (*)(std::uint16_t, double, double, MathErrorReporter);
+
+[[gnu::target("fma")]] double ApplyOperatorFused(std::uint16_t code, double left, double right,
+                                                 MathErrorReporter report) {
+  return ApplyOperatorWith<FusedProduct>(code, left, right, report);
+}
+double ApplyOperatorSplit(std::uint16_t code, double left, double right, MathErrorReporter report) {
+  return ApplyOperatorWith<SplitProduct>(code, left, right, report);
+}
+double ApplyOperatorChoosing(std::uint16_t code, double left, double right,
+                             MathErrorReporter report);
+constinit std::atomic<OperatorRoutine> ChosenApplyOperator{ApplyOperatorChoosing};
+double ApplyOperatorChoosing(std::uint16_t code, double left, double right,
+                             MathErrorReporter report) {
+  const OperatorRoutine chosen =
+      ActiveProductPath() == ProductPath::Fused ? ApplyOperatorFused : ApplyOperatorSplit;
+  ChosenApplyOperator.store(chosen, std::memory_order_relaxed);
+  return chosen(code, left, right, report);
+}
+#endif
+
+}  // namespace
+
+double ApplyOperator(std::uint16_t code, double left, double right, MathErrorReporter report) {
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+  return ChosenApplyOperator.load(std::memory_order_relaxed)(code, left, right, report);
+#else
+  return ApplyOperatorWith<BuiltProduct>(code, left, right, report);
+#endif
 }
 
 // primary := "(" group ")" | number [ "!" ] | named

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -105,29 +106,8 @@ bool PowBySquaring(double x, double y, double &result) {
 // midpoint. Only IEEE double operations in a fixed order are used, so the
 // bits are the same on every target.
 
-// An unevaluated sum hi + lo with |lo| at most half an ulp of hi.
-struct Pair {
-  double hi, lo;
-};
-
-constexpr Pair QuickTwoSum(double a, double b) {  // |a| >= |b|
-  const double s = a + b;
-  return {s, b - (s - a)};
-}
-
-constexpr Pair TwoSum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
-  return {s, (a - (s - bb)) + (b - bb)};
-}
-
-constexpr Pair TwoProduct(double a, double b) {
-  const double p = a * b;
-  const double ca = 134217729.0 * a, cb = 134217729.0 * b;
-  const double ah = ca - (ca - a), al = a - ah, bh = cb - (cb - b), bl = b - bh;
-  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
-}
-
+// The pairs' arithmetic on the error-free transforms of Arithmetic.h; the
+// product's error comes from Product (SplitProduct or FusedProduct).
 constexpr Pair operator+(Pair x, Pair y) {
   Pair s = TwoSum(x.hi, y.hi);
   const Pair t = TwoSum(x.lo, y.lo);
@@ -135,16 +115,18 @@ constexpr Pair operator+(Pair x, Pair y) {
   return QuickTwoSum(s.hi, s.lo + t.lo);
 }
 
-constexpr Pair operator*(Pair x, Pair y) {
-  const Pair p = TwoProduct(x.hi, y.hi);
+template <class Product>
+constexpr Pair Times(Pair x, Pair y) {
+  const Pair p = TwoProduct<Product>(x.hi, y.hi);
   return QuickTwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
 }
 
-constexpr Pair operator/(Pair x, Pair y) {
+template <class Product>
+constexpr Pair Quotient(Pair x, Pair y) {
   const double q1 = x.hi / y.hi;
-  Pair r = x + y * Pair{-q1, 0.0};
+  Pair r = x + Times<Product>(y, Pair{-q1, 0.0});
   const double q2 = r.hi / y.hi;
-  r = r + y * Pair{-q2, 0.0};
+  r = r + Times<Product>(y, Pair{-q2, 0.0});
   const double q3 = r.hi / y.hi;
   return QuickTwoSum(q1, q2) + Pair{q3, 0.0};
 }
@@ -158,18 +140,20 @@ constexpr double Ln2By32Low = -0x1.ff0342542fc33p-99;
 constexpr double ThirtyTwoByLn2 = 0x1.71547652b82fep+5;
 constexpr double Sqrt2 = 0x1.6a09e667f3bcdp+0;
 
-// 1 / (2n + 1) and 1 / n!, as pairs.
+// 1 / (2n + 1) and 1 / n!, as pairs (derived when compiled, where only the
+// split is at hand; the fused product gives the same bits).
 constexpr auto InverseOdd = [] {
   std::array<Pair, 8> c{};
-  for (int n = 0; n < 8; ++n) c[n] = Pair{1.0, 0.0} / Pair{2.0 * n + 1.0, 0.0};
+  for (int n = 0; n < 8; ++n)
+    c[n] = Quotient<SplitProduct>(Pair{1.0, 0.0}, Pair{2.0 * n + 1.0, 0.0});
   return c;
 }();
 constexpr auto InverseFactorial = [] {
   std::array<Pair, 13> c{};
   Pair f{1.0, 0.0};
   for (int n = 0; n < 13; ++n) {
-    if (n > 1) f = f * Pair{static_cast<double>(n), 0.0};
-    c[n] = Pair{1.0, 0.0} / f;
+    if (n > 1) f = Times<SplitProduct>(f, Pair{static_cast<double>(n), 0.0});
+    c[n] = Quotient<SplitProduct>(Pair{1.0, 0.0}, f);
   }
   return c;
 }();
@@ -266,7 +250,9 @@ static const Pair Logarithms[] = {
 // s = (m - c) / (m + c): ln x = k ln 2 + ln c + 2 (s + s^3/3 + s^5/5 + ...),
 // |s| < 2^-7.4; the terms from s^9 on, below 2^-60 of the sum, are summed
 // in doubles.
-Pair LogPair(double x) {
+template <class Product>
+Pair LogPairWith(double x) {
+  assert(!Negative(x) && BiasedExponent(x) != 0 && BiasedExponent(x) != 0x7FF);
   int k = BiasedExponent(x) - 1023;
   double m = std::bit_cast<double>((Bits(x) & FractionMask) | (UINT64_C(1023) << 52));
   if (m > Sqrt2) {
@@ -275,16 +261,16 @@ Pair LogPair(double x) {
   }
   const double j = std::floor((m - 1.0) * 64.0 + 0.5);  // -19 to 27
   const double c = 1.0 + j * 0x1p-6;
-  const Pair s = Pair{m - c, 0.0} / TwoSum(m, c);  // m - c is exact
-  const Pair z = s * s;
+  const Pair s = Quotient<Product>(Pair{m - c, 0.0}, TwoSum(m, c));  // m - c is exact
+  const Pair z = Times<Product>(s, s);
   double tail = InverseOdd[7].hi;
   for (int n = 6; n >= 4; --n) tail = tail * z.hi + InverseOdd[n].hi;
   Pair series{tail, 0.0};
-  for (int n = 3; n >= 0; --n) series = series * z + InverseOdd[n];
-  Pair lnm = series * s;
+  for (int n = 3; n >= 0; --n) series = Times<Product>(series, z) + InverseOdd[n];
+  Pair lnm = Times<Product>(series, s);
   lnm = {2 * lnm.hi, 2 * lnm.lo};
   const double kd = static_cast<double>(k);
-  return ((TwoProduct(kd, Ln2.hi) + Pair{kd * Ln2.lo, 0.0}) +
+  return ((TwoProduct<Product>(kd, Ln2.hi) + Pair{kd * Ln2.lo, 0.0}) +
           Logarithms[static_cast<int>(j) + 19]) +
          lnm;
 }
@@ -293,18 +279,47 @@ Pair LogPair(double x) {
 // |r| <= ln 2 / 64: e^t = 2^k 2^(j/32) e^r, the Taylor series of e^r to
 // r^12 (the terms from r^7 on, below 2^-57, summed in doubles). The value
 // is pair * 2^scale.
-Pair ExpPair(double th, double tl, int &scale) {
+template <class Product>
+Pair ExpPairWith(double th, double tl, int &scale) {
   const double nd = std::floor(th * ThirtyTwoByLn2 + 0.5);
   const int n = static_cast<int>(nd);
-  const Pair r = (TwoSum(th - nd * Ln2By32High, tl) + TwoProduct(-nd, Ln2By32Middle)) +
+  const Pair r = (TwoSum(th - nd * Ln2By32High, tl) + TwoProduct<Product>(-nd, Ln2By32Middle)) +
                  Pair{-nd * Ln2By32Low, 0.0};
   double tail = InverseFactorial[12].hi;
   for (int i = 11; i >= 7; --i) tail = tail * r.hi + InverseFactorial[i].hi;
   Pair series{tail, 0.0};
-  for (int i = 6; i >= 0; --i) series = series * r + InverseFactorial[i];
+  for (int i = 6; i >= 0; --i) series = Times<Product>(series, r) + InverseFactorial[i];
   const int j = n & 31;
   scale = (n - j) / 32;
-  return PowersOfTwo[j] * series;
+  return Times<Product>(PowersOfTwo[j], series);
+}
+
+// The pairs with the product chosen once (Arithmetic.h): on x86-64 the
+// fused ones compiled for a unit with the fused multiply-add, everything
+// they call inlined into them.
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+[[gnu::target("fma"), gnu::flatten]] Pair LogPairFused(double x) {
+  return LogPairWith<FusedProduct>(x);
+}
+[[gnu::target("fma"), gnu::flatten]] Pair ExpPairFused(double th, double tl, int &scale) {
+  return ExpPairWith<FusedProduct>(th, tl, scale);
+}
+Pair LogPair(double x) {
+  return ActiveProductPath() == ProductPath::Fused ? LogPairFused(x) : LogPairWith<SplitProduct>(x);
+}
+Pair ExpPair(double th, double tl, int &scale) {
+  return ActiveProductPath() == ProductPath::Fused ? ExpPairFused(th, tl, scale)
+                                                   : ExpPairWith<SplitProduct>(th, tl, scale);
+}
+#else
+Pair LogPair(double x) { return LogPairWith<BuiltProduct>(x); }
+Pair ExpPair(double th, double tl, int &scale) { return ExpPairWith<BuiltProduct>(th, tl, scale); }
+#endif
+
+// 2^e for a normal power of two.
+constexpr double PowerOfTwo(int e) {
+  assert(e >= -1022 && e <= 1023);
+  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
 // 709.78125 = 0xB172 / 0x8000 * 512 with a 64-bit significand: the value
@@ -343,15 +358,16 @@ Extended Log64(double x) {
 
 // e^t rounded to 64 bits, |t| < 709.78125.
 Extended Exp64(const Extended &t) {
+  assert(t.significand == 0 || t.exponent + 63 < PowLimitTop ||
+         (t.exponent + 63 == PowLimitTop && t.significand < PowLimitSignificand));
   const Extended one{SignBitMask, -63, false};
   if (t.significand == 0 || t.exponent + 63 < -66) return one;  // e^t rounds to 1
+  // Both parts are exact: their scales lie between 2^-129 and 2^-43.
   const double sign = t.negative ? -1.0 : 1.0;
-  const double th =
-      sign * std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)),
-                        t.exponent + 11);
-  const double tl =
-      sign *
-      std::ldexp(static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)), t.exponent);
+  const double th = sign * static_cast<double>(static_cast<std::int64_t>(t.significand >> 11)) *
+                    PowerOfTwo(t.exponent + 11);
+  const double tl = sign * static_cast<double>(static_cast<std::int64_t>(t.significand & 0x7FF)) *
+                    PowerOfTwo(t.exponent);
   int scale;
   const Pair p = ExpPair(th, tl, scale);
   return ExtendedSum(p.hi, p.lo, scale);

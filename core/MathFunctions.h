@@ -33,7 +33,7 @@ double MathPow(double x, double y, MathErrorReporter report);
 // The logarithm and exponential of pow's last step, e^(y ln x), rounded to
 // a 64-bit significand: correctly, unless the exact value lies within 2^-98
 // (relative) of a 64-bit midpoint. Log64 takes a positive normal x, Exp64
-// a |t| below 709.78125.
+// a |t| below 709.78125 (both asserted).
 Extended Log64(double x);
 Extended Exp64(const Extended &t);
 

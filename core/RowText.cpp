@@ -1,7 +1,8 @@
-// Full-width forms read as ASCII.
+// Full-width forms read as ASCII; the answers' decimal separator read as ".".
 #include "core/RowText.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,20 @@ char NarrowAt(const std::string &s, std::size_t i) {
   return 0;
 }
 
+// The characters that an expression can use for something: the decimal
+// point, the blank, the operators, the parentheses and "@". Digits and
+// letters besides.
+static const char ExpressionPunctuation[] = ". +-*/^!()@";
+
+// Whether a decimal separator can stand for "." in a row without taking the
+// place of anything an expression says.
+bool ReadsAsPoint(char separator) {
+  const auto c = static_cast<unsigned char>(separator);
+  if (c <= 0x20 || c >= 0x7F) return false;
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+  return std::strchr(ExpressionPunctuation, separator) == nullptr;
+}
+
 }  // namespace
 
 std::string FoldFullWidth(const std::string &utf8) {
@@ -45,5 +60,13 @@ std::string FoldFullWidth(const std::string &utf8) {
       ++i;
     }
   }
+  return text;
+}
+
+std::string RowExpression(const std::string &utf8, char decimalSeparator) {
+  std::string text = FoldFullWidth(utf8);
+  if (ReadsAsPoint(decimalSeparator))
+    for (char &c : text)
+      if (c == decimalSeparator) c = '.';
   return text;
 }

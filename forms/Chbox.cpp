@@ -6,6 +6,7 @@
 
 #include "core/ResultFormat.h"
 #include "forms/Rirekifm.h"
+#include "core/RowText.h"
 #include "core/NumText.h"
 
 TfmChangBox *fmChangBox = nullptr;
@@ -17,6 +18,16 @@ namespace {
 std::int32_t Truncate32(double value) {
   if (!(value > -9.2e18 && value < 9.2e18)) return 0;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(value)));
+}
+
+// The decimal field's integer: the text as typed, full-width forms read as
+// ASCII ("６５" is 65). A text that does not read as one either way raises
+// EConvertError with the text as typed: with a character that is not ASCII
+// even after the folding, the text as typed is no integer either.
+std::int32_t DecimalFieldValue(const std::string &typed) {
+  std::int32_t value = 0;
+  if (TryStrToInt(FoldFullWidth(typed), value)) return value;
+  return StrToInt(typed);
 }
 
 void SwallowCarriageReturn(TKeyChar &Key) {
@@ -71,8 +82,8 @@ TfmChangBox::~TfmChangBox() {
 // Decimal to hexadecimal and character. An unreadable text raises
 // EConvertError before any field changes.
 void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
-  if (Key != VK_RETURN) return;
-  double value = StrToInt(e10sin->Text());
+  if (Key != vk::Return) return;
+  double value = DecimalFieldValue(e10sin->Text());
   std::string text;
   FormatHexText(text, value);
   eHex->SetText(text);
@@ -82,10 +93,13 @@ void TfmChangBox::e10sinKeyDown(TObject *, WORD &Key, TShiftState) {
 void TfmChangBox::e10sinKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn(Key); }
 
 // Hexadecimal to decimal and character; every text reads as some number.
-// The character follows the value that the decimal field shows.
+// Full-width forms read as ASCII ("８２Ａ０" is 0x82A0); reading stops at
+// the first other character, so the UTF-8 bytes of what follows it count
+// as little as its code-page bytes would. The character follows the value
+// that the decimal field shows.
 void TfmChangBox::eHexKeyDown(TObject *, WORD &Key, TShiftState) {
-  if (Key != VK_RETURN) return;
-  double value = HexTextToInt(eHex->AnsiText());
+  if (Key != vk::Return) return;
+  double value = HexTextToInt(FoldFullWidth(eHex->Text()));
   std::string text;
   FormatDecimalText(text, value);
   e10sin->SetText(text);
@@ -97,7 +111,7 @@ void TfmChangBox::eHexKeyPress(TObject *, TKeyChar &Key) { SwallowCarriageReturn
 // Character to decimal and hexadecimal: the first two bytes of the field,
 // low byte first, a missing byte counting as 0. The field keeps its text.
 void TfmChangBox::eAsciKeyDown(TObject *, WORD &Key, TShiftState) {
-  if (Key != VK_RETURN) return;
+  if (Key != vk::Return) return;
   const std::string bytes = eAsci->AnsiText();
   unsigned first = bytes.size() > 0 ? static_cast<unsigned char>(bytes[0]) : 0u;
   unsigned second = bytes.size() > 1 && first != 0 ? static_cast<unsigned char>(bytes[1]) : 0u;

@@ -59,7 +59,7 @@ THistForm::~THistForm() {
 
 void THistForm::ShowDisclaimer() {
   if (Application->MessageBox(DisclaimerText, DisclaimerCaption,
-                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != id::Yes)
     std::exit(0);
 }
 
@@ -91,12 +91,12 @@ void THistForm::FormatAnswer(TDisplayMode mode, std::string &text, double &value
 }
 
 // The row's text goes to the evaluator as its UTF-8 bytes, full-width forms
-// read as ASCII (FoldFullWidth): expressions are ASCII, and any other
-// character (all its bytes are 0x80 or above) matches nothing the evaluator
-// knows, so the row shows "Error".
+// read as ASCII and the answers' decimal separator as "." (RowExpression):
+// expressions are ASCII, and any other character (all its bytes are 0x80 or
+// above) matches nothing the evaluator knows, so the row shows "Error".
 void THistForm::EvaluateRow(int index) {
   if (index < 0 || index >= RowCount) return;
-  const std::string expression = FoldFullWidth(rows_[index].Expression->Text());
+  const std::string expression = RowExpression(rows_[index].Expression->Text(), DecimalSeparator);
   double value = 0.0;
   if (EvalExpression(value, expression.c_str()) != 0) {
     rows_[index].Answer->SetText("Error");
@@ -128,15 +128,15 @@ void THistForm::eSikiHistKeyDown(TObject *Sender, WORD &Key, TShiftState Shift) 
   if (edit == nullptr) return;
   const int t = edit->Tag() - 1, last = RowCount - 1;
   if (t < 0 || t > last) return;
-  if (Key == VK_RETURN) {
+  if (Key == vk::Return) {
     EvaluateRow(t);
     if (t == last)
       ShiftRowsUp();
     else
       rows_[t + 1].Expression->SetFocus();
-  } else if (Key == VK_UP) {
+  } else if (Key == vk::Up) {
     rows_[t > 0 ? t - 1 : last].Expression->SetFocus();
-  } else if (Key == VK_DOWN) {
+  } else if (Key == vk::Down) {
     rows_[t < last ? t + 1 : 0].Expression->SetFocus();
   } else if (Key == 'C' && Shift == TShiftState(ssCtrl | ssShift)) {
     const std::string answer = rows_[t].Answer->Text();

@@ -9,6 +9,7 @@ if [ $# -ne 2 ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 CXX=clang++ cmake -S "$here/.." -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPOROME_BUILD_FUZZ=ON -DPOROME_BUILD_GUI=OFF -DPOROME_BUILD_TESTS=OFF >/dev/null
+  -DPOROME_BUILD_FUZZ=ON -DPOROME_BUILD_GUI=OFF -DPOROME_BUILD_TESTS=OFF \
+  -DPOROME_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$1" -j "$(nproc 2>/dev/null || echo 2)"
 exec bash "$here/run.sh" "$1" "$2"

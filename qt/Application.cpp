@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/IdleCaret.h"
 #include "qt/QtImpl.h"
 #include "qt/Session.h"
 
@@ -257,13 +258,13 @@ struct ButtonChoice {
 };
 
 std::vector<ButtonChoice> ButtonsOf(int flags) {
-  const ButtonChoice ok{"OK", IDOK, QMessageBox::AcceptRole};
-  const ButtonChoice cancel{"キャンセル", IDCANCEL, QMessageBox::RejectRole};
-  const ButtonChoice yes{"はい(&Y)", IDYES, QMessageBox::YesRole};
-  const ButtonChoice no{"いいえ(&N)", IDNO, QMessageBox::NoRole};
-  const ButtonChoice abort{"中止(&A)", IDABORT, QMessageBox::RejectRole};
-  const ButtonChoice retry{"再試行(&R)", IDRETRY, QMessageBox::AcceptRole};
-  const ButtonChoice ignore{"無視(&I)", IDIGNORE, QMessageBox::AcceptRole};
+  const ButtonChoice ok{"OK", id::Ok, QMessageBox::AcceptRole};
+  const ButtonChoice cancel{"キャンセル", id::Cancel, QMessageBox::RejectRole};
+  const ButtonChoice yes{"はい(&Y)", id::Yes, QMessageBox::YesRole};
+  const ButtonChoice no{"いいえ(&N)", id::No, QMessageBox::NoRole};
+  const ButtonChoice abort{"中止(&A)", id::Abort, QMessageBox::RejectRole};
+  const ButtonChoice retry{"再試行(&R)", id::Retry, QMessageBox::AcceptRole};
+  const ButtonChoice ignore{"無視(&I)", id::Ignore, QMessageBox::AcceptRole};
   switch (flags & 0xF) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
@@ -318,7 +319,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.setDefaultButton(buttons[def]);
   bool dismissable = false;
   for (std::size_t i = 0; i < choices.size(); ++i)
-    if (choices[i].id == IDCANCEL || choices.size() == 1) {
+    if (choices[i].id == id::Cancel || choices.size() == 1) {
       box.setEscapeButton(buttons[i]);
       dismissable = true;
     }
@@ -335,7 +336,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.activateWindow();
   box.exec();
 
-  int result = IDCANCEL;
+  int result = id::Cancel;
   QAbstractButton *clicked = box.clickedButton();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i] == clicked) result = choices[i].id;
@@ -391,6 +392,8 @@ void TApplication::Initialize() {
   QFont font = QApplication::font();
   font.setFamilies({InstalledFamily(JapaneseUiFont)});
   QApplication::setFont(font);
+  // Idle, the program wakes up for nothing: the caret stops blinking.
+  StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
 }
 
 bool TApplication::Initialized() const { return impl_->app != nullptr; }

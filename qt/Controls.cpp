@@ -1,4 +1,5 @@
-// Components, controls and menus on Qt widgets.
+// The peers of the controls and menu items on Qt widgets; what the
+// components keep and decide is in components/Controls.cpp.
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -7,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -85,37 +89,38 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers m) {
 WORD VirtualKeyOf(int key, Qt::KeyboardModifiers m) {
   const bool keypad = (m & Qt::KeypadModifier) != 0;
   if (key >= Qt::Key_0 && key <= Qt::Key_9)
-    return static_cast<WORD>(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
+    return static_cast<WORD>(keypad ? vk::Numpad0 + (key - Qt::Key_0) : key);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<WORD>(key);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<WORD>(vk::F1 + (key - Qt::Key_F1));
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Pause: return VK_PAUSE;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    case Qt::Key_Asterisk: return keypad ? VK_MULTIPLY : 0x38;
-    case Qt::Key_Plus: return keypad ? VK_ADD : 0xBB;
-    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : 0xBD;
-    case Qt::Key_Period: return keypad ? VK_DECIMAL : 0xBE;
-    case Qt::Key_Slash: return keypad ? VK_DIVIDE : 0xBF;
+    case Qt::Key_Backtab: return vk::Tab;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_PageUp: return vk::Prior;
+    case Qt::Key_PageDown: return vk::Next;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_Home: return vk::Home;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Insert: return vk::Insert;
+    case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt: return vk::Menu;
+    case Qt::Key_Pause: return vk::Pause;
+    case Qt::Key_CapsLock: return vk::Capital;
+    case Qt::Key_Asterisk: return keypad ? vk::Multiply : 0x38;
+    case Qt::Key_Plus: return keypad ? vk::Add : 0xBB;
+    case Qt::Key_Minus: return keypad ? vk::Subtract : 0xBD;
+    case Qt::Key_Period: return keypad ? vk::Decimal : 0xBE;
+    case Qt::Key_Slash: return keypad ? vk::Divide : 0xBF;
     case Qt::Key_Comma: return 0xBC;
     case Qt::Key_Semicolon: return 0xBA;
     case Qt::Key_Equal: return 0xBB;
@@ -144,166 +149,226 @@ TKeyChar KeyCharOf(int key, const QString &text) {
 
 // --- TControl ---------------------------------------------------------------------
 
+void TControl::ImplDelete::operator()(Impl *impl) const { delete impl; }
+
+void TControl::Impl::Join() {
+  TForm::Impl *form = control->form_->impl_.get();
+  form->controls.push_back(control);
+  if (form->Realized()) Realize(form->client, form->window->font());
+}
+
+TControl::Impl::~Impl() {
+  TForm *form = control->form_;
+  if (form != nullptr && form->impl_ != nullptr) {
+    auto &list = form->impl_->controls;
+    list.erase(std::remove(list.begin(), list.end(), control), list.end());
+    if (form->impl_->pendingFocus == control) form->impl_->pendingFocus = nullptr;
+    for (TControl *c : list)
+      if (auto *label = dynamic_cast<TLabel *>(c);
+          label != nullptr && label->FocusControl() == control)
+        label->SetFocusControl(nullptr);
+  }
+  if (widget) delete widget.data();
+}
+
 void TControl::Impl::Realize(QWidget *client, const QFont &formFont) {
   if (widget) return;
   QWidget *w = Create();
   widget = w;
   w->setParent(client);
-  w->setFont(font ? MakeFont(*font, formFont) : formFont);
-  w->setGeometry(bounds);
-  w->setEnabled(enabled);
+  w->setFont(control->font_ ? MakeFont(*control->font_, formFont) : formFont);
+  w->setGeometry(control->left_, control->top_, control->width_, control->height_);
+  KeepGeometry();
+  w->setEnabled(control->enabled_);
   if (focusable)
-    w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    w->setFocusPolicy(control->tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
   else
     w->setFocusPolicy(Qt::NoFocus);
-  if (!accessibleName.empty()) w->setAccessibleName(ToQt(accessibleName));
-  w->setVisible(visible);
+  if (!control->accessibleName_.empty()) w->setAccessibleName(ToQt(control->accessibleName_));
+  w->setVisible(control->visible_);
 }
 
-TControl::TControl(TForm *form, std::unique_ptr<Impl> impl)
-    : TComponent(form), form_(form), impl_(std::move(impl)) {
-  form->impl_->controls.push_back(this);
-  if (form->impl_->Realized()) impl_->Realize(form->impl_->client, form->impl_->window->font());
+void TControl::Impl::KeepGeometry() {
+  const QRect g = widget->geometry();
+  control->left_ = g.x();
+  control->top_ = g.y();
+  control->width_ = g.width();
+  control->height_ = g.height();
 }
 
-TControl::~TControl() {
-  if (form_ != nullptr && form_->impl_ != nullptr) {
-    auto &list = form_->impl_->controls;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    if (form_->impl_->pendingFocus == this) form_->impl_->pendingFocus = nullptr;
-    for (TControl *c : list)
-      if (auto *label = dynamic_cast<TLabel *>(c);
-          label != nullptr && label->FocusControl() == this)
-        label->SetFocusControl(nullptr);
-  }
-  if (impl_->widget) delete impl_->widget.data();
+void TControl::Impl::Place(const QRect &bounds) {
+  if (!widget) return;
+  widget->setGeometry(bounds);
+  KeepGeometry();
 }
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  impl_->bounds = QRect(left, top, width, height);
-  if (impl_->widget) impl_->widget->setGeometry(impl_->bounds);
+void TControl::Impl::ShowVisible(bool visible) {
+  if (widget) widget->setVisible(visible);
 }
-int TControl::Left() const { return impl_->widget ? impl_->widget->x() : impl_->bounds.x(); }
-int TControl::Top() const { return impl_->widget ? impl_->widget->y() : impl_->bounds.y(); }
-int TControl::Width() const {
-  return impl_->widget ? impl_->widget->width() : impl_->bounds.width();
+void TControl::Impl::ShowEnabled(bool enabled) {
+  if (widget) widget->setEnabled(enabled);
 }
-int TControl::Height() const {
-  return impl_->widget ? impl_->widget->height() : impl_->bounds.height();
+void TControl::Impl::ShowFont(const TFontDesc &font) {
+  if (widget) widget->setFont(MakeFont(font, widget->font()));
 }
-bool TControl::Visible() const { return impl_->visible; }
-void TControl::SetVisible(bool visible) {
-  impl_->visible = visible;
-  if (impl_->widget) impl_->widget->setVisible(visible);
+void TControl::Impl::ShowTabOrder() { control->form_->impl_->ApplyTabOrder(); }
+void TControl::Impl::ShowTabStop(bool tabStop) {
+  if (widget && focusable) widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  ShowTabOrder();
 }
-bool TControl::Enabled() const { return impl_->enabled; }
-void TControl::SetEnabled(bool enabled) {
-  impl_->enabled = enabled;
-  if (impl_->widget) impl_->widget->setEnabled(enabled);
+void TControl::Impl::ShowAccessibleName(const std::string &name) {
+  if (widget) widget->setAccessibleName(ToQt(name));
 }
-void TControl::SetFont(const TFontDesc &font) {
-  impl_->font = font;
-  if (impl_->widget) impl_->widget->setFont(MakeFont(font, impl_->widget->font()));
-}
-int TControl::TabOrder() const { return impl_->tabOrder; }
-void TControl::SetTabOrder(int order) {
-  impl_->tabOrder = order;
-  form_->impl_->ApplyTabOrder();
-}
-bool TControl::TabStop() const { return impl_->tabStop; }
-void TControl::SetTabStop(bool tabStop) {
-  impl_->tabStop = tabStop;
-  if (impl_->widget && impl_->focusable)
-    impl_->widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  form_->impl_->ApplyTabOrder();
-}
-void TControl::SetFocus() {
-  if (!impl_->widget) {
-    form_->impl_->pendingFocus = this;  // taken when the form is created
+void TControl::Impl::Focus() {
+  if (!widget) {
+    control->form_->impl_->pendingFocus = control;  // taken when the form is created
     return;
   }
-  impl_->widget->setFocus(Qt::TabFocusReason);
+  widget->setFocus(Qt::TabFocusReason);
   // An edit that is entered selects its whole text, so typing replaces it.
-  if (auto *edit = qobject_cast<QLineEdit *>(impl_->widget.data())) edit->selectAll();
+  if (auto *edit = qobject_cast<QLineEdit *>(widget.data())) edit->selectAll();
 }
-bool TControl::Focused() const { return impl_->widget && impl_->widget->hasFocus(); }
-std::string TControl::AccessibleName() const { return impl_->accessibleName; }
-void TControl::SetAccessibleName(const std::string &name) {
-  impl_->accessibleName = name;
-  if (impl_->widget) impl_->widget->setAccessibleName(ToQt(name));
-}
-
-// --- TEdit ---------------------------------------------------------------------------
+bool TControl::Impl::HasFocus() const { return widget && widget->hasFocus(); }
 
 namespace {
 
-struct EditImpl : TControl::Impl {
-  explicit EditImpl(TEdit *e) : edit(e) { tabStop = true; }
-  QWidget *Create() override {
-    auto *w = new EditWidget(edit);
-    w->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
-    w->setText(ToQt(text));
-    w->setCursorPosition(0);  // as TEdit::SetText
-    w->setReadOnly(readOnly);
-    return w;
+// The peer of a control of one kind: what every control's peer does, handed
+// to TControl::Impl.
+template <class Peer>
+struct TQtPeer : TControl::Impl, Peer {
+  using TControl::Impl::Impl;
+  void SetBounds(int left, int top, int width, int height) override {
+    Place(QRect(left, top, width, height));
   }
-  QLineEdit *Widget() const { return static_cast<QLineEdit *>(widget.data()); }
-  TEdit *edit;
-  std::string text;
-  int maxLength = 0;
-  bool readOnly = false;
+  void SetVisible(bool visible) override { ShowVisible(visible); }
+  void SetEnabled(bool enabled) override { ShowEnabled(enabled); }
+  void SetFont(const TFontDesc &font) override { ShowFont(font); }
+  void SetTabOrder(int) override { ShowTabOrder(); }
+  void SetTabStop(bool tabStop) override { ShowTabStop(tabStop); }
+  void SetAccessibleName(const std::string &name) override { ShowAccessibleName(name); }
+  void SetFocus() override { Focus(); }
+  bool Focused() const override { return HasFocus(); }
 };
 
-struct LabelImpl : TControl::Impl {
-  LabelImpl() { focusable = false; }
-  QWidget *Create() override {
-    auto *w = new QLabel;
-    w->setTextFormat(Qt::PlainText);
-    w->setText(ToQt(caption));
-    w->setAlignment(alignment);
-    return w;
-  }
-  QLabel *Widget() const { return static_cast<QLabel *>(widget.data()); }
-  std::string caption;
-  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-  TControl *focusControl = nullptr;
-};
-
-struct ButtonImpl : TControl::Impl {
-  explicit ButtonImpl(TButton *b) : button(b) { tabStop = true; }
-  QWidget *Create() override {
-    auto *w = new QPushButton(ToQt(caption));
-    w->setAutoDefault(false);
-    TButton *self = button;
-    QObject::connect(w, &QPushButton::clicked, [self] { FireClick(self); });
-    return w;
-  }
-  QPushButton *Widget() const { return static_cast<QPushButton *>(widget.data()); }
-  TButton *button;
-  std::string caption;
-};
-
-struct CheckBoxImpl : TControl::Impl {
-  explicit CheckBoxImpl(TCheckBox *b) : box(b) { tabStop = true; }
-  QWidget *Create() override {
-    auto *w = new QCheckBox(ToQt(caption));
-    w->setChecked(checked);
-    TCheckBox *self = box;
-    QObject::connect(w, &QCheckBox::clicked, [self] { FireClick(self); });
-    return w;
-  }
-  QCheckBox *Widget() const { return static_cast<QCheckBox *>(widget.data()); }
-  TCheckBox *box;
-  std::string caption;
-  bool checked = false;
-};
-
-template <class I>
-I *As(TControl::Impl *impl) {
-  return static_cast<I *>(impl);
+// A new control's peer, joined to its form (whose list it leaves again
+// should realizing its widget throw).
+template <class I, class Control>
+TNewPeer MakePeer(Control &control) {
+  auto impl = std::make_unique<I>(&control);
+  impl->Join();
+  I *made = impl.release();
+  return {made, made};
 }
 
 }  // namespace
+
+// --- TEdit ---------------------------------------------------------------------------
+
+struct TEdit::Impl : TQtPeer<TEditPeer> {
+  explicit Impl(TEdit *e) : TQtPeer(e), edit(e) {}
+  QWidget *Create() override {
+    auto *w = new EditWidget(edit);
+    w->setMaxLength(edit->maxLength_ <= 0 ? 32767 : edit->maxLength_);
+    // The edit's text is the widget's from now on, as the user changes it.
+    TEdit *self = edit;
+    QObject::connect(w, &QLineEdit::textChanged, w,
+                     [self](const QString &text) { self->text_ = FromQt(text); });
+    w->setText(ToQt(edit->text_));
+    w->setCursorPosition(0);  // as TEdit::SetText
+    w->setReadOnly(edit->readOnly_);
+    return w;
+  }
+  EditWidget *Widget() const { return static_cast<EditWidget *>(widget.data()); }
+
+  void SetText(const std::string &text) override {
+    if (!widget) return;
+    Widget()->setText(ToQt(text));
+    Widget()->setCursorPosition(0);          // the start shows, not the tail
+    edit->text_ = FromQt(Widget()->text());  // as the widget took it
+  }
+  void SetMaxLength(int length) override {
+    if (widget) Widget()->setMaxLength(length == 0 ? 32767 : length);
+  }
+  void SetReadOnly(bool readOnly) override {
+    if (!widget) return;
+    Widget()->setReadOnly(readOnly);
+    Widget()->FitText();
+  }
+  void SelectAll() override {
+    if (widget) Widget()->selectAll();
+  }
+
+  TEdit *edit;
+};
+
+TNewPeer NewPeer(TEdit &edit) { return MakePeer<TEdit::Impl>(edit); }
+
+EditWidget::EditWidget(TEdit *edit) : edit_(edit), given_(font()) {
+  QObject::connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+}
+
+// The line edit shows its whole text, wherever its caret is, when the
+// text's natural width, one pixel for the caret and the font's overhang on
+// the right stay narrower than the room between its margins (two pixels each
+// side) inside the style's contents rectangle; it then scrolls by nothing.
+// The width is measured as the line edit lays its text out.
+bool EditWidget::Fits(const QString &text, const QFont &font) const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+  constexpr int margin = 2;
+  QTextLayout layout(text, font);
+  QTextOption option = layout.textOption();
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const int overhang = std::max(0, -QFontMetrics(font).minRightBearing());
+  return qRound(line.naturalTextWidth()) + 1 + overhang < contents.width() - 2 * margin;
+}
+
+void EditWidget::FitText() {
+  const QString shown = isReadOnly() ? text() : QString();
+  if (toolTip() != shown) setToolTip(shown);
+  QFont wanted = given_;
+  if (!shown.isEmpty() && !Fits(shown, wanted)) {
+    const bool pixels = given_.pixelSize() > 0;
+    int size = pixels ? given_.pixelSize() : given_.pointSize();
+    auto withSize = [&](int s) {
+      QFont f = given_;
+      if (pixels)
+        f.setPixelSize(s);
+      else
+        f.setPointSize(s);
+      return f;
+    };
+    while (size > FitFloorSize) {
+      wanted = withSize(--size);
+      if (Fits(shown, wanted)) break;
+    }
+  }
+  if (wanted == font()) return;
+  fitting_ = true;
+  setFont(wanted);
+  fitting_ = false;
+}
+
+void EditWidget::changeEvent(QEvent *event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !fitting_) {
+    given_ = font();
+    FitText();
+  } else if (event->type() == QEvent::StyleChange) {
+    FitText();
+  }
+}
+
+void EditWidget::resizeEvent(QResizeEvent *event) {
+  QLineEdit::resizeEvent(event);
+  FitText();
+}
 
 void EditWidget::keyPressEvent(QKeyEvent *event) {
   TEdit *edit = edit_;
@@ -442,252 +507,188 @@ void EditWidget::contextMenuEvent(QContextMenuEvent *event) {
   menu->popup(event->globalPos());
 }
 
-TEdit::TEdit(TForm *form) : TControl(form, std::make_unique<EditImpl>(this)) {}
-
-std::string TEdit::Text() const {
-  auto *i = As<EditImpl>(impl());
-  return i->widget ? FromQt(i->Widget()->text()) : i->text;
-}
-void TEdit::SetText(const std::string &text) {
-  auto *i = As<EditImpl>(impl());
-  i->text = text;
-  if (i->widget) {
-    i->Widget()->setText(ToQt(text));
-    i->Widget()->setCursorPosition(0);  // the start shows, not the tail
-  }
-}
-std::string TEdit::AnsiText() const { return Utf8ToAnsi(Text()); }
-void TEdit::SetAnsiText(const std::string &bytes) { SetText(AnsiToUtf8(bytes)); }
-int TEdit::MaxLength() const { return As<EditImpl>(impl())->maxLength; }
-void TEdit::SetMaxLength(int length) {
-  auto *i = As<EditImpl>(impl());
-  i->maxLength = length < 0 ? 0 : length;
-  if (i->widget) i->Widget()->setMaxLength(i->maxLength == 0 ? 32767 : i->maxLength);
-}
-bool TEdit::ReadOnly() const { return As<EditImpl>(impl())->readOnly; }
-void TEdit::SetReadOnly(bool readOnly) {
-  auto *i = As<EditImpl>(impl());
-  i->readOnly = readOnly;
-  if (i->widget) i->Widget()->setReadOnly(readOnly);
-}
-void TEdit::SelectAll() {
-  auto *i = As<EditImpl>(impl());
-  if (i->widget) i->Widget()->selectAll();
-}
-
 // --- TLabel ----------------------------------------------------------------------------
 
-TLabel::TLabel(TForm *form) : TControl(form, std::make_unique<LabelImpl>()) {}
-std::string TLabel::Caption() const { return As<LabelImpl>(impl())->caption; }
-void TLabel::SetCaption(const std::string &caption) {
-  auto *i = As<LabelImpl>(impl());
-  i->caption = caption;
-  if (i->widget) i->Widget()->setText(ToQt(caption));
-}
-void TLabel::SetAlignment(TAlignment alignment, TTextLayout layout) {
-  auto *i = As<LabelImpl>(impl());
-  Qt::Alignment a = alignment == taCenter         ? Qt::AlignHCenter
-                    : alignment == taRightJustify ? Qt::AlignRight
-                                                  : Qt::AlignLeft;
-  a |= layout == tlCenter ? Qt::AlignVCenter : layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-  i->alignment = a;
-  if (i->widget) i->Widget()->setAlignment(a);
-}
-TControl *TLabel::FocusControl() const { return As<LabelImpl>(impl())->focusControl; }
-void TLabel::SetFocusControl(TControl *control) {
-  auto *i = As<LabelImpl>(impl());
-  i->focusControl = control;
-  if (i->widget)
-    i->Widget()->setBuddy(control != nullptr ? TQtAccess::Impl(control)->widget.data() : nullptr);
-}
-void TLabel::SetAutoSize(bool autoSize) {
-  auto *i = As<LabelImpl>(impl());
-  if (autoSize && i->widget) {
-    i->Widget()->adjustSize();
-    i->bounds = i->widget->geometry();
+struct TLabel::Impl : TQtPeer<TLabelPeer> {
+  explicit Impl(TLabel *l) : TQtPeer(l), label(l) { focusable = false; }
+  QWidget *Create() override {
+    auto *w = new QLabel;
+    w->setTextFormat(Qt::PlainText);
+    w->setText(ToQt(label->caption_));
+    w->setAlignment(Alignment(label->alignment_, label->layout_));
+    return w;
   }
-}
-
-// --- TButton -----------------------------------------------------------------------------
-
-TButton::TButton(TForm *form) : TControl(form, std::make_unique<ButtonImpl>(this)) {}
-std::string TButton::Caption() const { return As<ButtonImpl>(impl())->caption; }
-void TButton::SetCaption(const std::string &caption) {
-  auto *i = As<ButtonImpl>(impl());
-  i->caption = caption;
-  if (i->widget) i->Widget()->setText(ToQt(caption));
-}
-void TButton::Click() {
-  auto *i = As<ButtonImpl>(impl());
-  if (i->widget)
-    i->Widget()->click();
-  else
-    FireClick(this);
-}
-
-// --- TCheckBox ---------------------------------------------------------------------------
-
-TCheckBox::TCheckBox(TForm *form) : TControl(form, std::make_unique<CheckBoxImpl>(this)) {}
-std::string TCheckBox::Caption() const { return As<CheckBoxImpl>(impl())->caption; }
-void TCheckBox::SetCaption(const std::string &caption) {
-  auto *i = As<CheckBoxImpl>(impl());
-  i->caption = caption;
-  if (i->widget) i->Widget()->setText(ToQt(caption));
-}
-bool TCheckBox::Checked() const {
-  auto *i = As<CheckBoxImpl>(impl());
-  return i->widget ? i->Widget()->isChecked() : i->checked;
-}
-void TCheckBox::SetChecked(bool checked) {
-  auto *i = As<CheckBoxImpl>(impl());
-  i->checked = checked;
-  if (i->widget) i->Widget()->setChecked(checked);
-}
-void TCheckBox::Click() {
-  auto *i = As<CheckBoxImpl>(impl());
-  if (i->widget) {
-    i->Widget()->click();
-  } else {
-    i->checked = !i->checked;
-    FireClick(this);
+  QLabel *Widget() const { return static_cast<QLabel *>(widget.data()); }
+  static Qt::Alignment Alignment(TAlignment alignment, TTextLayout layout) {
+    Qt::Alignment a = alignment == taCenter         ? Qt::AlignHCenter
+                      : alignment == taRightJustify ? Qt::AlignRight
+                                                    : Qt::AlignLeft;
+    return a | (layout == tlCenter   ? Qt::AlignVCenter
+                : layout == tlBottom ? Qt::AlignBottom
+                                     : Qt::AlignTop);
   }
-}
+
+  void SetCaption(const std::string &caption) override {
+    if (widget) Widget()->setText(ToQt(caption));
+  }
+  void SetAlignment(TAlignment alignment, TTextLayout layout) override {
+    if (widget) Widget()->setAlignment(Alignment(alignment, layout));
+  }
+  void SetFocusControl(TControl *control) override {
+    if (widget)
+      Widget()->setBuddy(control != nullptr ? TQtAccess::Impl(control)->widget.data() : nullptr);
+  }
+  void AutoSize() override {
+    if (!widget) return;
+    Widget()->adjustSize();
+    Place(widget->geometry());
+  }
+
+  TLabel *label;
+};
+
+TNewPeer NewPeer(TLabel &label) { return MakePeer<TLabel::Impl>(label); }
+
+// --- TButton, TCheckBox ----------------------------------------------------------------
+
+namespace {
+
+// What the peers of a push button and a check box share: the caption, and
+// a click that the widget performs once it exists.
+template <class Peer>
+struct TQtButtonPeer : TQtPeer<Peer> {
+  using TQtPeer<Peer>::TQtPeer;
+  QAbstractButton *Button() const { return static_cast<QAbstractButton *>(this->widget.data()); }
+  void SetCaption(const std::string &caption) override {
+    if (this->widget) Button()->setText(ToQt(caption));
+  }
+  bool Click() override {
+    if (!this->widget) return false;
+    Button()->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+struct TButton::Impl : TQtButtonPeer<TButtonPeer> {
+  explicit Impl(TButton *b) : TQtButtonPeer(b), button(b) {}
+  QWidget *Create() override {
+    auto *w = new QPushButton(ToQt(button->caption_));
+    w->setAutoDefault(false);
+    TButton *self = button;
+    QObject::connect(w, &QPushButton::clicked, [self] { FireClick(self); });
+    return w;
+  }
+
+  TButton *button;
+};
+
+TNewPeer NewPeer(TButton &button) { return MakePeer<TButton::Impl>(button); }
+
+struct TCheckBox::Impl : TQtButtonPeer<TCheckBoxPeer> {
+  explicit Impl(TCheckBox *b) : TQtButtonPeer(b), box(b) {}
+  QWidget *Create() override {
+    auto *w = new QCheckBox(ToQt(box->caption_));
+    w->setChecked(box->checked_);
+    TCheckBox *self = box;
+    // The check mark is the widget's from now on, as the user changes it.
+    QObject::connect(w, &QCheckBox::toggled, [self](bool checked) { self->checked_ = checked; });
+    QObject::connect(w, &QCheckBox::clicked, [self] { FireClick(self); });
+    return w;
+  }
+  void SetChecked(bool checked) override {
+    if (widget) Button()->setChecked(checked);
+  }
+
+  TCheckBox *box;
+};
+
+TNewPeer NewPeer(TCheckBox &box) { return MakePeer<TCheckBox::Impl>(box); }
 
 // --- menus --------------------------------------------------------------------------------
 
-void TMenuItem::Impl::SyncAction() {
+std::unique_ptr<TMenuItemPeer> NewPeer(TMenuItem &item) {
+  return std::make_unique<TMenuItem::Impl>(&item);
+}
+
+TMenuItem::Impl::~Impl() {
+  if (action) delete action.data();
+  if (menu) delete menu.data();
+}
+
+void TMenuItem::Impl::Changed() {
   if (!action) return;
-  action->setText(ToQt(caption));
-  action->setEnabled(enabled);
+  action->setText(ToQt(self->caption_));
+  action->setEnabled(self->enabled_);
   QActionGroup *wanted = nullptr;
-  if (radio && parent != nullptr) {
-    auto &slot = parent->impl_->groups[groupIndex];
+  if (self->radio_ && self->parent_ != nullptr) {
+    auto &slot = Of(self->parent_)->groups[self->groupIndex_];
     if (!slot) {
-      slot = new QActionGroup(TQtAccess::Window(form));
+      slot = new QActionGroup(TQtAccess::Window(self->form_));
       slot->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     }
     wanted = slot;
   }
   if (action->actionGroup() != wanted) action->setActionGroup(wanted);
-  action->setCheckable(radio || checked);
-  action->setChecked(checked);
-  if (menu) menu->setTitle(ToQt(caption));
+  action->setCheckable(self->radio_ || self->checked_);
+  action->setChecked(self->checked_);
+  if (menu) menu->setTitle(ToQt(self->caption_));
 }
 
 void TMenuItem::Impl::Realize() {
+  TForm *form = self->form_;
   if (form == nullptr || !form->impl_->Realized()) return;
   QWidget *window = form->impl_->window;
-  if (!root && !action && parent != nullptr) {
+  TMenuItem *parent = self->parent_;
+  if (!self->root_ && !action && parent != nullptr) {
     action = new QAction(window);
     TMenuItem *item = self;
     QObject::connect(action.data(), &QAction::triggered, [item] {
       // Choosing an item does not move its check mark: the handler decides.
-      if (item->impl_->parent != nullptr)
-        for (TMenuItem *sibling : item->impl_->parent->impl_->items) sibling->impl_->SyncAction();
+      if (item->parent_ != nullptr)
+        for (TMenuItem *sibling : item->parent_->items_) Of(sibling)->Changed();
       FireClick(item);
     });
-    if (!items.empty()) {
+    if (!self->items_.empty()) {
       menu = new QMenu(window);
       menu->setFont(window->font());  // popups take the form's font too
       action->setMenu(menu.data());
     }
-    Impl *p = parent->impl_.get();
-    if (p->root)
+    if (parent->root_)
       form->impl_->menuBar->addAction(action);
-    else if (p->menu)
+    else if (Impl *p = Of(parent); p->menu)
       p->menu->addAction(action);
-    SyncAction();
+    Changed();
   }
-  if (root || action)
-    for (TMenuItem *child : items) child->impl_->Realize();
+  if (self->root_ || action)
+    for (TMenuItem *child : self->items_) Of(child)->Realize();
 }
 
-TMenuItem::TMenuItem(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
-  impl_->self = this;
-  for (TComponent *c = Owner; c != nullptr && impl_->form == nullptr; c = c->Owner())
-    impl_->form = dynamic_cast<TForm *>(c);
-}
-
-TMenuItem::~TMenuItem() {
-  if (impl_->parent != nullptr) {
-    auto &list = impl_->parent->impl_->items;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+void TMenuItem::Impl::Added(TMenuItem &item) {
+  if (action && !menu) {  // a command becomes a menu
+    QWidget *window = TQtAccess::Window(self->form_);
+    menu = new QMenu(window);
+    menu->setFont(window->font());
+    action->setMenu(menu.data());
+    Changed();
   }
-  for (TMenuItem *child : impl_->items) child->impl_->parent = nullptr;
-  if (impl_->action) delete impl_->action.data();
-  if (impl_->menu) delete impl_->menu.data();
+  if (self->root_ || action) Of(&item)->Realize();
 }
 
-std::string TMenuItem::Caption() const { return impl_->caption; }
-void TMenuItem::SetCaption(const std::string &caption) {
-  impl_->caption = caption;
-  impl_->SyncAction();
-}
-bool TMenuItem::Checked() const { return impl_->checked; }
-void TMenuItem::SetChecked(bool checked) {
-  impl_->checked = checked;
-  if (checked && impl_->radio && impl_->parent != nullptr) {
-    for (TMenuItem *sibling : impl_->parent->impl_->items) {
-      if (sibling != this && sibling->impl_->radio &&
-          sibling->impl_->groupIndex == impl_->groupIndex && sibling->impl_->checked) {
-        sibling->impl_->checked = false;
-        sibling->impl_->SyncAction();
-      }
-    }
-  }
-  impl_->SyncAction();
-}
-bool TMenuItem::RadioItem() const { return impl_->radio; }
-void TMenuItem::SetRadioItem(bool radio) {
-  impl_->radio = radio;
-  impl_->SyncAction();
-}
-int TMenuItem::GroupIndex() const { return impl_->groupIndex; }
-void TMenuItem::SetGroupIndex(int index) {
-  impl_->groupIndex = index;
-  impl_->SyncAction();
-}
-bool TMenuItem::Enabled() const { return impl_->enabled; }
-void TMenuItem::SetEnabled(bool enabled) {
-  impl_->enabled = enabled;
-  impl_->SyncAction();
-}
-
-void TMenuItem::Add(TMenuItem *item) {
-  item->impl_->parent = this;
-  impl_->items.push_back(item);
-  if (impl_->action && !impl_->menu) {  // a command becomes a menu
-    impl_->menu = new QMenu(TQtAccess::Window(impl_->form));
-    impl_->menu->setFont(TQtAccess::Window(impl_->form)->font());
-    impl_->action->setMenu(impl_->menu.data());
-    impl_->SyncAction();
-  }
-  if (impl_->root || impl_->action) item->impl_->Realize();
-}
-
-int TMenuItem::Count() const { return static_cast<int>(impl_->items.size()); }
-TMenuItem *TMenuItem::Items(int index) const {
-  return impl_->items.at(static_cast<std::size_t>(index));
-}
-TMenuItem *TMenuItem::Parent() const { return impl_->parent; }
-void TMenuItem::Click() {
-  if (impl_->action)
-    impl_->action->trigger();
-  else
-    FireClick(this);
-}
-
-TMainMenu::TMainMenu(TForm *form) : TComponent(form) {
-  root_ = new TMenuItem(this);
-  root_->impl_->root = true;
-  form->menu_ = this;
-  if (form->impl_->Realized() && form->impl_->menuBar == nullptr) {
+void TMenuItem::Impl::MadeRoot() {
+  TForm *form = self->form_;
+  if (form != nullptr && form->impl_->Realized() && form->impl_->menuBar == nullptr) {
     form->impl_->menuBar = new QMenuBar(form->impl_->window);
     form->impl_->ApplySize();
   }
 }
 
-TMainMenu::~TMainMenu() = default;
+bool TMenuItem::Impl::Click() {
+  if (!action) return false;
+  action->trigger();
+  return true;
+}
 
 // --- access for the layer and its tests ------------------------------------------------
 
@@ -703,11 +704,11 @@ QMenuBar *TQtAccess::MenuBar(TForm *form) {
   return form->impl_->menuBar;
 }
 QAction *TQtAccess::Action(TMenuItem *item) {
-  if (item->impl_->form != nullptr) Window(item->impl_->form);
-  return item->impl_->action.data();
+  if (item->form_ != nullptr) Window(item->form_);
+  return TMenuItem::Impl::Of(item)->action.data();
 }
 QMenu *TQtAccess::Menu(TMenuItem *item) {
   Action(item);
-  return item->impl_->menu.data();
+  return TMenuItem::Impl::Of(item)->menu.data();
 }
-void TQtAccess::RealizeMenu(TMainMenu *menu) { menu->root_->impl_->Realize(); }
+void TQtAccess::RealizeMenu(TMainMenu *menu) { TMenuItem::Impl::Of(menu->root_)->Realize(); }

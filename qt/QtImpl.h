@@ -1,4 +1,5 @@
-// Private to platform/qt: the Qt objects behind the layer's classes.
+// Private to qt/: the Qt objects behind the components' classes, the peers
+// of their controls and menu items (components/Peers.h).
 //
 // A form and its controls are plain objects until the form is first shown
 // (or a test asks for its widgets): only then are the Qt widgets created,
@@ -29,27 +30,9 @@
 #include "components/Application.h"
 #include "components/Controls.h"
 #include "components/Forms.h"
+#include "components/Guarded.h"
+#include "components/Peers.h"
 #include "qt/QtAccess.h"
-
-// Runs fn; an exception that escapes it goes to Application->HandleException,
-// so that none ever reaches Qt.
-template <class Fn>
-void RunGuarded(TObject *sender, Fn &&fn) {
-  try {
-    fn();
-  } catch (...) {
-    try {
-      if (Application != nullptr) Application->HandleException(sender);
-    } catch (...) {
-    }
-  }
-}
-
-// Runs the control's OnClick handler, when one is bound, guarded.
-template <class Control>
-void FireClick(Control *control) {
-  if (control->OnClick) RunGuarded(control, [control] { control->OnClick(control); });
-}
 
 // The font of a description: its family when installed, else the Japanese
 // family that stands in for it (IPAGothic, for either pitch: one font
@@ -72,33 +55,58 @@ WORD VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 TKeyChar KeyCharOf(int qtKey, const QString &text);
 
+// A control's widget, made from the control's state when the form is
+// realized; what every control's peer does to it (TQtPeer in Controls.cpp
+// hands the peer's calls here).
 struct TControl::Impl {
-  virtual ~Impl() = default;
-  // Creates the widget from the kept state (without parent, bounds, font).
+  explicit Impl(TControl *control) : control(control) {}
+  // Leaves the form and deletes the widget.
+  virtual ~Impl();
+  Impl(const Impl &) = delete;
+  Impl &operator=(const Impl &) = delete;
+  // Creates the widget from the control's state (without parent, bounds,
+  // font).
   virtual QWidget *Create() = 0;
+  // Joins the form's controls, realized at once when the form is.
+  void Join();
   void Realize(QWidget *client, const QFont &formFont);
 
+  void Place(const QRect &bounds);
+  void ShowVisible(bool visible);
+  void ShowEnabled(bool enabled);
+  void ShowFont(const TFontDesc &font);
+  void ShowTabOrder();
+  void ShowTabStop(bool tabStop);
+  void ShowAccessibleName(const std::string &name);
+  void Focus();
+  bool HasFocus() const;
+
+  TControl *control;
   QPointer<QWidget> widget;
-  QRect bounds;
-  bool visible = true;
-  bool enabled = true;
-  std::optional<TFontDesc> font;
-  int tabOrder = -1;
-  bool tabStop = false;
   bool focusable = true;  // labels take no focus
-  std::string accessibleName;
+
+private:
+  // The control's bounds as the widget took them.
+  void KeepGeometry();
 };
 
 // The top-level window of a form: the menu bar above, the client area below.
 class FormWindow : public QWidget {
 public:
-  explicit FormWindow(TForm *form) : form_(form) {}
+  FormWindow(TForm *form, TForm::Impl *impl) : form_(form), impl_(impl) {}
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  // Minimising and restoring (see TForm::Impl::Minimised).
+  void changeEvent(QEvent *event) override;
+  // F6 and F10, when the control with the focus leaves them.
+  void keyPressEvent(QKeyEvent *event) override;
+  // Once mapped, the window with its frame is moved onto the screen.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   TForm *form_;
+  TForm::Impl *impl_;
 };
 
 struct TForm::Impl {
@@ -114,7 +122,9 @@ struct TForm::Impl {
   std::optional<TFontDesc> font;
   Qt::WindowFlags flags = Qt::Window;
   bool fixedSize = false;
-  bool toolWindow = false;  // of the main window (set when realized)
+  bool toolWindow = false;      // of the main window (set when realized)
+  bool hiddenWithMain = false;  // a tool window hidden while the main one is minimised
+  bool fitPending = false;      // placed before the window manager framed it
   TControl *pendingFocus = nullptr;
   std::vector<TControl *> controls;  // in creation order
 
@@ -125,38 +135,71 @@ struct TForm::Impl {
   void ApplySize();
   void ApplyTabOrder();
   TControl *FirstTabControl() const;
+  // Where the window opens, the first time it is shown: see Forms.cpp.
+  QPoint ChoosePlace(QSize frame) const;
+  void Place();
+  // Moves the window, with its frame, onto its screen's available area.
+  void FitFrame();
+  // The main window was minimised or restored, or this tool window was
+  // minimised.
+  void Minimised(bool minimised);
+  // Shows a tool window that was hidden with the main window again, without
+  // taking the keyboard from the main window.
+  void ShowAgain();
+  // F6 (Shift+F6 backwards): the next shown window of the program gets the
+  // keyboard, at the control that last had it there. False when there is
+  // no other.
+  bool FocusNextWindow(bool backwards);
 };
 
-struct TMenuItem::Impl {
-  TMenuItem *self = nullptr;
-  TForm *form = nullptr;
-  bool root = false;         // the invisible root of a menu bar
-  QPointer<QAction> action;  // created when the form is realized
-  QPointer<QMenu> menu;      // for an item with sub-items
-  TMenuItem *parent = nullptr;
-  std::vector<TMenuItem *> items;
-  std::map<int, QPointer<QActionGroup>> groups;
-  bool checked = false;
-  bool radio = false;
-  int groupIndex = 0;
-  bool enabled = true;
-  std::string caption;
+// A menu item's action (and its menu, when it has sub-items), made when the
+// form is realized.
+struct TMenuItem::Impl : TMenuItemPeer {
+  explicit Impl(TMenuItem *self) : self(self) {}
+  ~Impl() override;
+  Impl(const Impl &) = delete;
+  Impl &operator=(const Impl &) = delete;
+  static Impl *Of(TMenuItem *item) { return static_cast<Impl *>(item->peer_.get()); }
 
   // Creates the Qt objects of this item and its sub-items (the form's
   // window exists) and adds them to the parent's menu or the bar.
   void Realize();
-  void SyncAction();
+  // Brings the action into line with the item's state.
+  void Changed() override;
+  void Added(TMenuItem &item) override;
+  void MadeRoot() override;
+  bool Click() override;
+
+  TMenuItem *self;
+  QPointer<QAction> action;  // created when the form is realized
+  QPointer<QMenu> menu;      // for an item with sub-items
+  std::map<int, QPointer<QActionGroup>> groups;
 };
 
 // An edit's Qt widget: hands keys to the edit's handlers first. Text that
 // the user brings in (paste by key, context menu or middle click, drop,
 // input method) passes through SingleLineText; a read-only edit selects its
-// whole text on a double-click.
+// whole text on a double-click, and shows all of it (FitText).
 class EditWidget : public QLineEdit {
 public:
-  explicit EditWidget(TEdit *edit) : edit_(edit) {}
+  explicit EditWidget(TEdit *edit);
+
+  // A read-only edit draws a text wider than its field in the largest
+  // smaller font size that fits (down to FitFloorSize pixels, or points for
+  // a font given in points; below that it scrolls as any edit), in the font
+  // it was given otherwise, and has the whole text as its tool tip. Runs
+  // whenever the text, the size, the font or the read-only state changes;
+  // an editable edit keeps its font.
+  void FitText();
+  static constexpr int FitFloorSize = 6;
+  // The font the edit was given, whatever size FitText draws in.
+  const QFont &GivenFont() const { return given_; }
+  // Whether text drawn in font fits the field without scrolling.
+  bool Fits(const QString &text, const QFont &font) const;
 
 protected:
+  void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void inputMethodEvent(QInputMethodEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -168,4 +211,6 @@ private:
   void PasteFrom(QClipboard::Mode mode);
   void EndUndoStep();
   TEdit *edit_;
+  QFont given_;
+  bool fitting_ = false;  // FitText is setting the font
 };

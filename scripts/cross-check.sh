@@ -12,7 +12,12 @@
 # Each of these corpus evaluators also runs the corpus with the caller's
 # floating-point state set otherwise (rounding direction, flush-to-zero,
 # traps, x87 precision: tests/corpus/CallerState.h), which must change
-# nothing.
+# nothing. The two x86-64 Linux builds take the fused multiply-add for the
+# exact product where the processor has it; they run the corpus once more
+# on the split product (POROME_ARITHMETIC=portable), which must change
+# nothing either, and the native one runs on an emulated processor without
+# it. The aarch64 builds always fuse, the MinGW build splits. Every build
+# here treats warnings as errors.
 #
 #   scripts/cross-check.sh [NATIVE_BUILD_DIR]
 #
@@ -47,17 +52,36 @@ all_states=(upward downward towardzero flush traps x87-double)
 failed=()
 check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
   "${all_states[@]}" || failed+=(native)
+check_portable_product native "$porome_corpus_evaluator" "$porome_corpus_native" || failed+=(native)
+
+# The native build on an x86-64 processor without the fused multiply-add
+# (qemu-x86_64 -cpu Nehalem): it must run and take the split product. The
+# C library picks its own variants of sin, cos and tan by the processor,
+# which may differ in the last bit, so rows that name a function are
+# reported but do not fail.
+if [ "$(uname -m)" = x86_64 ]; then
+  echo "== native: corpus on a processor without the fused multiply-add (qemu-x86_64 -cpu Nehalem)"
+  nofma="${porome_corpus_native%.out}-nehalem.out"
+  if qemu-x86_64 -cpu Nehalem "$porome_corpus_evaluator" "$porome_corpus_file" "$nofma"; then
+    bash scripts/corpus-diff.sh --functions-apart native "$porome_corpus_native" nehalem "$nofma" ||
+      failed+=(native-nehalem)
+  else
+    failed+=(native-nehalem)
+  fi
+fi
 
 # x86-64 with clang: the core and the corpus evaluator.
 dir=build-cross-clang-native
 echo "== $dir: building with clang++"
-CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF >/dev/null
+CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF \
+  -DPOROME_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$dir" -j "$(porome_jobs)" --target corpus_eval
 echo "== $dir: corpus"
 if "$dir/tests/corpus/corpus_eval" "$porome_corpus_file" "$dir/corpus.out"; then
   bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || failed+=("$dir")
   check_caller_states "$dir" "$dir/tests/corpus/corpus_eval" "$dir/corpus.out" \
     "${all_states[@]}" || failed+=("$dir")
+  check_portable_product "$dir" "$dir/tests/corpus/corpus_eval" "$dir/corpus.out" || failed+=("$dir")
 else
   failed+=("$dir")
 fi

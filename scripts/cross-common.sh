@@ -9,7 +9,8 @@ porome_corpus() {
   local native="${1:-}"
   if [ -z "$native" ]; then
     native=build-cross-native
-    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF >/dev/null
+    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF \
+      -DPOROME_WARNINGS_AS_ERRORS=ON >/dev/null
   fi
   cmake --build "$native" -j "$(porome_jobs)" --target corpus_gen corpus_eval
   mkdir -p "$native/corpus"
@@ -22,14 +23,14 @@ porome_corpus() {
 
 # porome_cross_build DIR TOOLCHAIN [CMAKE_OPTION...]: configures and builds
 # the core, its Qt-free tests and the corpus tools with
-# cmake/toolchains/TOOLCHAIN.cmake.
+# cmake/toolchains/TOOLCHAIN.cmake, warnings as errors.
 porome_cross_build() {
   local dir="$1" toolchain="$2"
   shift 2
   echo "== $dir: building with $toolchain"
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_GUI=OFF -DPOROME_BUILD_TESTS=ON \
-    -DPOROME_GTEST_FROM_SOURCE=ON "$@" >/dev/null
+    -DPOROME_GTEST_FROM_SOURCE=ON -DPOROME_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "$dir" -j "$(porome_jobs)"
 }
 
@@ -49,4 +50,15 @@ check_caller_states() {
     bash scripts/corpus-diff.sh default "$reference" "$state" "$out" || status=1
   done
   return "$status"
+}
+
+# check_portable_product NAME EVALUATOR REFERENCE: evaluates the corpus once
+# more on the split product (POROME_ARITHMETIC=portable), where the
+# processor would take the fused one, and compares with REFERENCE.
+check_portable_product() {
+  local name="$1" evaluator="$2" reference="$3"
+  local out="${reference%.out}-portable.out"
+  echo "== $name: corpus on the split product (POROME_ARITHMETIC=portable)"
+  POROME_ARITHMETIC=portable "$evaluator" "$porome_corpus_file" "$out" || return 1
+  bash scripts/corpus-diff.sh default "$reference" portable "$out"
 }

@@ -1,15 +1,20 @@
 # Shared set-up of run.sh and test.sh: installs the Debian packages that the
 # build needs when they are missing. Sourced, not run.
 
+# Every name in these lists is a package of Debian 12 (bookworm) and of
+# Debian 13 (trixie) alike; where the two releases differ in a version, the
+# lists name the package that picks the release's own (libclang-rt-dev: the
+# runtime of the release's clang, 14 on Debian 12, 19 on Debian 13).
 POROME_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
-  qt6-translations-l10n libxcb1-dev librsvg2-bin
+  qt6-translations-l10n libxcb1-dev libx11-dev librsvg2-bin
 )
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  clang libclang-rt-14-dev
-  xvfb x11-apps xdotool libx11-dev openbox x11-utils
+  clang libclang-rt-dev
+  xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
+  weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64

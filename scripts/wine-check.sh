@@ -11,8 +11,9 @@
 # operators, factorials, powers, memory recall, the two answer texts and the
 # values they leave) must agree exactly. The corpus is then evaluated again
 # with the caller's floating-point state set otherwise (rounding direction,
-# flush-to-zero, x87 precision), which must change no row at all. Without
-# wine, the check is skipped.
+# flush-to-zero, x87 precision), which must change no row at all. It
+# installs wine64 when that is missing; without a wine after that, the
+# check is skipped.
 #
 # NATIVE_BUILD_DIR as for scripts/cross-check.sh. WINEPREFIX defaults to
 # build-cross-mingw/wine, so that the check leaves the home directory alone.
@@ -20,6 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 source scripts/cross-common.sh
+porome_install_packages wine64
 
 wine=""
 for candidate in wine wine64 /usr/lib/wine/wine64; do

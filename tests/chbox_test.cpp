@@ -198,6 +198,74 @@ TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
   }
 }
 
+// The number fields read the full-width ASCII forms and the ideographic
+// space as ASCII before their own rules; the field keeps what was typed, and
+// an error names it as typed. The character field takes full-width letters
+// as the characters they are. Character texts are compared as Shift-JIS
+// bytes; a null error means none.
+TEST_F(ChangBoxTest, NumberFieldsReadFullWidthFormsAsAscii) {
+  enum Field { kDecimal, kHex, kChar };
+  struct Case {
+    Field field;
+    const char *typed;
+    const char *decimal;  // "=": unchanged
+    const char *hex;
+    std::string character;
+    const char *error = nullptr;
+  };
+  const Case cases[] = {
+      {kDecimal, "６５", "=", "00000041", "A"},
+      {kDecimal, "6５", "=", "00000041", "A"},
+      {kDecimal, "－１", "=", "FFFFFFFF", "\xFF\xFF"},
+      {kDecimal, "＋６５", "=", "00000041", "A"},
+      {kDecimal, "＄４１", "=", "00000041", "A"},
+      {kDecimal, "０ｘ４１", "=", "00000041", "A"},
+      {kDecimal, "　６５", "=", "00000041", "A"},  // U+3000, a leading blank
+      {kDecimal, "６５　", "=", "=", "=", "'６５　' は整数ではありません."},
+      {kDecimal, "６．５", "=", "=", "=", "'６．５' は整数ではありません."},
+      {kDecimal, "ー１", "=", "=", "=", "'ー１' は整数ではありません."},  // U+30FC is no minus
+      {kHex, "８２Ａ０", "33440", "=", "\xA0\x82"},
+      {kHex, "Ａ０８２", "41090", "=", "\x82\xA0"},
+      {kHex, "ａ０８２", "41090", "=", "\x82\xA0"},
+      {kHex, "４１Ｇ", "65", "=", "A"},
+      {kHex, "４１あ４", "65", "=", "A"},
+      {kHex, "－１", "-1", "=", "\xFF\xFF"},
+      {kHex, "０ｘ４１", "65", "=", "A"},
+      {kHex, "　４１", "65", "=", "A"},
+      {kHex, "ＦＦＦＦＦＦＦＦ", "2147483647", "=", "\xFF\xFF"},
+      {kChar, "Ａ", "24706", "00006082", "="},  // 82 60 in Shift-JIS
+      {kChar, "６", "21890", "00005582", "="},  // 82 55
+  };
+  ShowBox();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.field == kDecimal ? "decimal "
+                             : c.field == kHex   ? "hex "
+                                                 : "character ") +
+                 "'" + c.typed + "'");
+    SetFields("d", "h", "c");
+    TEdit *field = c.field == kDecimal ? box->e10sin : c.field == kHex ? box->eHex : box->eAsci;
+    BoxAnswerer answer({Qt::Key_Return});
+    Enter(field, c.typed);
+    EXPECT_EQ(field->Text(), c.typed);
+    if (c.error != nullptr) {
+      ASSERT_EQ(answer.seen.size(), 1u);
+      EXPECT_EQ(answer.seen[0].text, c.error);
+    } else {
+      EXPECT_TRUE(answer.seen.empty());
+    }
+    // The field typed into keeps its text; "=" keeps the one set before.
+    const auto expected = [&](Field f, const std::string &text, const char *before) {
+      return f == c.field ? std::string(c.typed) : text == "=" ? std::string(before) : text;
+    };
+    EXPECT_EQ(box->e10sin->Text(), expected(kDecimal, c.decimal, "d"));
+    EXPECT_EQ(box->eHex->Text(), expected(kHex, c.hex, "h"));
+    if (c.field == kChar || c.character == "=")
+      EXPECT_EQ(box->eAsci->Text(), expected(kChar, c.character, "c"));
+    else
+      EXPECT_EQ(box->eAsci->AnsiText(), c.character);
+  }
+}
+
 TEST_F(ChangBoxTest, KeysOtherThanEnterOnlyEdit) {
   ShowBox();
   SetFields("", "", "");
@@ -219,7 +287,7 @@ TEST_F(ChangBoxTest, KeysOtherThanEnterOnlyEdit) {
 }
 
 TEST_F(ChangBoxTest, UnreadableDecimalShowsTheErrorBoxAndChangesNothing) {
-  const char *const texts[] = {"", "12 ", "1.5", "2147483648", "abc", "-$41", "４１"};
+  const char *const texts[] = {"", "12 ", "1.5", "2147483648", "abc", "-$41", "４１ａ"};
   ShowBox();
   for (const char *text : texts) {
     SCOPED_TRACE(std::string("'") + text + "'");
@@ -362,7 +430,7 @@ TEST_F(ChangBoxTest, ConvertsAfterTheHistoryWindowIsGone) {
     box->eHex->SetText("");
     box->eAsci->SetText("");
     (box->*c.field)->SetText(c.typed);
-    WORD key = VK_RETURN;
+    WORD key = vk::Return;
     (box->*c.handler)(box->*c.field, key, TShiftState());
     EXPECT_EQ(box->e10sin->Text(), c.decimal);
     EXPECT_EQ(box->eHex->Text(), c.hex);

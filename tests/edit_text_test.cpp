@@ -8,6 +8,10 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyleHints>
+
+#include <chrono>
+#include <climits>
 
 #include <functional>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "components/Application.h"
+#include "qt/IdleCaret.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -327,6 +332,71 @@ TEST_F(EditTextTest, DoubleClickSelectsAWholeAnswerButAWordOfAnExpression) {
     ++x;
   QTest::mouseDClick(expression, Qt::LeftButton, {}, QPoint(x - 1, expression->height() / 2));
   EXPECT_EQ(expression->selectedText(), QStringLiteral("sin"));
+}
+
+// The caret of the focused row stops blinking after the quiet time (here
+// 400 ms instead of 10 s, and a fast blink), stays shown, and blinks again
+// on the next key or click. The caret is seen in the row's pixels: the
+// image with more dark pixels is the one that shows it.
+TEST_F(EditTextTest, CaretStopsBlinkingShownWhenQuietAndBlinksOnInput) {
+  QStyleHints *hints = QGuiApplication::styleHints();
+  const int platformFlash = hints->cursorFlashTime();
+  struct Restore {
+    int flash;
+    ~Restore() {
+      StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
+      QGuiApplication::styleHints()->setCursorFlashTime(flash);
+      StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
+    }
+  } restore{platformFlash};
+  constexpr int blink = 40;  // 20 ms on, 20 ms off
+  hints->setCursorFlashTime(blink);
+  StopCaretBlinkingWhenQuiet(std::chrono::milliseconds(400));
+
+  QLineEdit *row = Enter(1);
+  QTest::keyClicks(row, "12");
+  const auto dark = [row] {
+    const QImage image = row->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).value() < 128;
+    return count;
+  };
+  // Samples of the caret over about two blinks: the fewest and the most
+  // dark pixels seen.
+  const auto sample = [&] {
+    std::pair<int, int> seen{INT_MAX, 0};
+    for (int i = 0; i < 16; ++i) {
+      const int d = dark();
+      seen = {std::min(seen.first, d), std::max(seen.second, d)};
+      QTest::qWait(5);
+    }
+    return seen;
+  };
+  struct Case {
+    const char *input;
+    std::function<void()> give;
+  };
+  const Case cases[] = {
+      {"a key", [&] { QTest::keyClick(row, Qt::Key_Left); }},
+      {"a click",
+       [&] {
+         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+       }},
+      {"typed text", [&] { QTest::keyClicks(row, "3"); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    c.give();
+    EXPECT_EQ(hints->cursorFlashTime(), blink);
+    const std::pair<int, int> blinking = sample();
+    EXPECT_LT(blinking.first, blinking.second) << "no blinking seen";
+    QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, 5000);
+    const std::pair<int, int> quiet = sample();
+    EXPECT_EQ(quiet.first, quiet.second) << "still blinking";
+    EXPECT_EQ(quiet.first, blinking.second) << "the caret is not shown";
+  }
+  EXPECT_EQ(Expr(1)->Text(), "123");
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 // repeated squaring of "^". The logarithm and exponential of the last step
 // of "^" are checked against 113-bit library values where those exist.
 // Only x86-64 has the reference unit; elsewhere there is nothing to run.
+// ctest runs all of it twice, the second time on the split product
+// (POROME_ARITHMETIC=portable) where the processor has the fused one.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "core/Arithmetic.h"
@@ -249,6 +253,19 @@ std::vector<std::pair<double, double>> QuotientsNearMidpoints(int count) {
   }
   return pairs;
 }
+
+// The run on the split product is one indeed (where the path is chosen
+// when the program runs).
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+TEST(EvalArithmetic, ProductIsFusedWhereTheProcessorHasItUnlessPortableIsAsked) {
+  const char *asked = std::getenv("POROME_ARITHMETIC");
+  const bool portable = asked != nullptr && std::string_view(asked) == "portable";
+  __builtin_cpu_init();
+  const bool fused = !portable && __builtin_cpu_supports("fma");
+  EXPECT_EQ(Eval1::ActiveProductPath(),
+            fused ? Eval1::ProductPath::Fused : Eval1::ProductPath::Split);
+}
+#endif
 
 TEST(EvalArithmetic, OperatorsAgreeWithTheExtendedUnitOnRandomPairs) {
   const std::uint16_t codes[] = {OpAdd, OpSubtract, OpMultiply, OpDivide};

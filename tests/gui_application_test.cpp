@@ -157,30 +157,30 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
        {yes, no},
        no,
        Qt::Key_Return,
-       IDNO},
-      {"prompt, Y", 0x134, QMessageBox::Warning, {yes, no}, no, Qt::Key_Y, IDYES},
+       id::No},
+      {"prompt, Y", 0x134, QMessageBox::Warning, {yes, no}, no, Qt::Key_Y, id::Yes},
       {"yes/no, N",
        MB_YESNO | MB_ICONQUESTION,
        QMessageBox::Question,
        {yes, no},
        yes,
        Qt::Key_N,
-       IDNO},
-      {"error", MB_OK | MB_ICONERROR, QMessageBox::Critical, {ok}, ok, Qt::Key_Return, IDOK},
+       id::No},
+      {"error", MB_OK | MB_ICONERROR, QMessageBox::Critical, {ok}, ok, Qt::Key_Return, id::Ok},
       {"ok/cancel, Escape",
        MB_OKCANCEL | MB_ICONINFORMATION,
        QMessageBox::Information,
        {ok, cancel},
        ok,
        Qt::Key_Escape,
-       IDCANCEL},
+       id::Cancel},
       {"yes/no/cancel, third",
        MB_YESNOCANCEL | MB_DEFBUTTON3,
        QMessageBox::NoIcon,
        {yes, no, cancel},
        cancel,
        Qt::Key_Return,
-       IDCANCEL},
+       id::Cancel},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +212,7 @@ TEST(ApplicationTest, YesNoBoxIgnoresEscapeAndClose) {
     QTest::keyClick(box, Qt::Key_Y);
   });
   poll.start(5);
-  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), IDYES);
+  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::Yes);
   EXPECT_TRUE(stayedOpen);
 }
 
@@ -227,11 +227,11 @@ TEST(ApplicationTest, MnemonicsAnswerAtOnce) {
     Qt::KeyboardModifiers modifiers;
     int result;
   } cases[] = {
-      {"prompt, Y", 0x134, Qt::Key_Y, Qt::NoModifier, IDYES},
-      {"prompt, N", 0x134, Qt::Key_N, Qt::NoModifier, IDNO},
-      {"prompt, Alt+Y", 0x134, Qt::Key_Y, Qt::AltModifier, IDYES},
-      {"prompt, Alt+N", 0x134, Qt::Key_N, Qt::AltModifier, IDNO},
-      {"abort/retry/ignore, R", MB_ABORTRETRYIGNORE, Qt::Key_R, Qt::NoModifier, IDRETRY},
+      {"prompt, Y", 0x134, Qt::Key_Y, Qt::NoModifier, id::Yes},
+      {"prompt, N", 0x134, Qt::Key_N, Qt::NoModifier, id::No},
+      {"prompt, Alt+Y", 0x134, Qt::Key_Y, Qt::AltModifier, id::Yes},
+      {"prompt, Alt+N", 0x134, Qt::Key_N, Qt::AltModifier, id::No},
+      {"abort/retry/ignore, R", MB_ABORTRETRYIGNORE, Qt::Key_R, Qt::NoModifier, id::Retry},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,7 +329,7 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
       QTest::keyClick(box, Qt::Key_Return);
     });
     poll.start(5);
-    EXPECT_EQ(Application->MessageBox(c.text, "caption", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_EQ(Application->MessageBox(c.text, "caption", MB_OK | MB_ICONERROR), id::Ok);
     EXPECT_TRUE(checked);
   }
 }
@@ -402,15 +402,15 @@ TEST_F(ProbeFormTest, KeysArriveAsVirtualKeysWithTheShiftState) {
     WORD vk;
     TShiftState shift;
   } cases[] = {
-      {Qt::Key_Return, Qt::NoModifier, VK_RETURN, {}},
-      {Qt::Key_Enter, Qt::KeypadModifier, VK_RETURN, {}},
-      {Qt::Key_Up, Qt::ShiftModifier, VK_UP, ssShift},
-      {Qt::Key_Down, Qt::ControlModifier, VK_DOWN, ssCtrl},
-      {Qt::Key_Left, Qt::AltModifier, VK_LEFT, ssAlt},
+      {Qt::Key_Return, Qt::NoModifier, vk::Return, {}},
+      {Qt::Key_Enter, Qt::KeypadModifier, vk::Return, {}},
+      {Qt::Key_Up, Qt::ShiftModifier, vk::Up, ssShift},
+      {Qt::Key_Down, Qt::ControlModifier, vk::Down, ssCtrl},
+      {Qt::Key_Left, Qt::AltModifier, vk::Left, ssAlt},
       {Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier, 'A', ssShift | ssCtrl},
-      {Qt::Key_5, Qt::KeypadModifier, VK_NUMPAD0 + 5, {}},
-      {Qt::Key_F2, Qt::NoModifier, VK_F1 + 1, {}},
-      {Qt::Key_Escape, Qt::NoModifier, VK_ESCAPE, {}},
+      {Qt::Key_5, Qt::KeypadModifier, vk::Numpad0 + 5, {}},
+      {Qt::Key_F2, Qt::NoModifier, vk::F1 + 1, {}},
+      {Qt::Key_Escape, Qt::NoModifier, vk::Escape, {}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.vk);

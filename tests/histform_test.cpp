@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -474,6 +476,127 @@ TEST_F(HistFormTest, CtrlShiftCCopiesTheRowsAnswerAsShown) {
   }
   EXPECT_EQ(Expr(1)->Text(), "1/4");  // the key types nothing
   EXPECT_EQ(Expr(4)->Text(), "");
+}
+
+// Under a locale whose decimal separator is ",", answers show it, and an
+// answer typed or pasted back into a row (copied with Ctrl+Shift+C) reads
+// as the number it shows; "." still reads as the point.
+TEST_F(HistFormTest, CommaLocaleAnswersTypeAndPasteBackIn) {
+  struct Restore {
+    ~Restore() { DecimalSeparator = '.'; }
+  } restore;
+  DecimalSeparator = ',';
+  struct Case {
+    int row;
+    const char *typed;  // nullptr: paste the answer of row `from`
+    int from;
+    const char *answer;
+    double slot;
+  };
+  const Case cases[] = {
+      {1, "0.1+0.2", 0, "0,3", 0.3},
+      {2, "1,5*2", 0, "3", 3.0},
+      {3, "1,25+0.5", 0, "1,75", 1.75},
+      {4, nullptr, 1, "0,3", 0.3},
+      {5, "2^100", 0, "1,26765060022823E30", 1.26765060022823e30},
+      {6, nullptr, 5, "1,26765060022823E30", 1.26765060022823e30},
+      {7, "1/3", 0, "0,33333333333333", 0.33333333333333},
+      {8, nullptr, 7, "0,33333333333333", 0.33333333333333},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.row << " " << (c.typed != nullptr ? c.typed : "pasted"));
+    if (c.typed != nullptr) {
+      EnterRow(c.row, c.typed);
+    } else {
+      Expr(c.from)->SetFocus();
+      PressIn(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      Expr(c.row)->SetFocus();
+      PressIn(form, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(Expr(c.row)->Text(), Answer(c.from)->Text());
+      PressIn(form, Qt::Key_Return);
+    }
+    EXPECT_EQ(Answer(c.row)->Text(), c.answer);
+    EXPECT_EQ(Slot(c.row), c.slot);
+  }
+}
+
+// Every answer shows whole, its exponent included: one wider than its field
+// is drawn in the largest smaller size of the answers' font that fits, the
+// text itself unchanged; the tool tip is the whole text, and so is what
+// Ctrl+Shift+C copies. Short answers keep the 16-pixel font.
+TEST_F(HistFormTest, LongAnswersShrinkToFitTheirFieldWhole) {
+  struct Case {
+    const char *expression;
+    const char *answer;
+    double slot;
+    bool shrunk;
+  };
+  const Case cases[] = {
+      {"2^100", "1.26765060022823E30", 1.26765060022823e30, true},
+      {"170!", "7.257415615308E306", 7.257415615308e306, true},
+      {"0-2^63", "-9.22337203685478E18", -9.22337203685478e18, true},
+      {"0-2^1000", "-1.07150860718627E301", -1.07150860718627e301, true},
+      {"1/3", "0.33333333333333", 0.33333333333333, false},
+      {"0-1/3", "-0.3333333333333", -0.3333333333333, false},
+      {"1/4", "0.25", 0.25, false},
+      {"abc", "Error", 0.0, false},
+  };
+  // Whether the answer moves its text when its caret goes from the start
+  // to the end: it does when the text does not fit.
+  const auto scrolls = [](QLineEdit *edit) {
+    edit->setCursorPosition(0);
+    const QImage start = edit->grab().toImage();
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    const QImage end = edit->grab().toImage();
+    edit->setCursorPosition(0);
+    return start != end;
+  };
+  int row = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expression);
+    EnterRow(row, c.expression);
+    EXPECT_EQ(Answer(row)->Text(), c.answer);
+    EXPECT_EQ(Slot(row), c.slot);
+    QLineEdit *edit = TQtAccess::Edit(Answer(row));
+    const QString text = edit->text();
+    const QFont used = edit->font();
+    SCOPED_TRACE(testing::Message() << used.pixelSize() << " px");
+    EXPECT_EQ(edit->toolTip(), text);
+    EXPECT_EQ(used.pixelSize() < 16, c.shrunk);
+    EXPECT_EQ(used.families(), (QStringList{"IPAGothic"}));
+
+    // Shown whole: nothing scrolls, and the text with the caret's pixel and
+    // the font's overhang on the right stays inside the room that the line
+    // edit leaves it (its contents less two pixels each side); one size
+    // larger would not.
+    EXPECT_FALSE(scrolls(edit));
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit);
+    const int room =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit).width() - 4;
+    const auto needs = [&](const QFont &font) {
+      const QFontMetricsF metrics(font);
+      return metrics.horizontalAdvance(text) + 1 + std::max(0.0, -metrics.minRightBearing());
+    };
+    EXPECT_LT(needs(used), room);
+    if (c.shrunk) {
+      QFont larger = used;
+      larger.setPixelSize(used.pixelSize() + 1);
+      EXPECT_GE(needs(larger), room - 0.5);
+    }
+
+    Clipboard()->SetAsText("marker");
+    Expr(row)->SetFocus();
+    PressIn(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clipboard()->AsText(), c.answer);
+    ++row;
+  }
+  // A shorter answer in the same field takes the full size back.
+  EnterRow(1, "1/4");
+  EXPECT_EQ(TQtAccess::Edit(Answer(1))->font().pixelSize(), 16);
+  EXPECT_EQ(TQtAccess::Edit(Answer(1))->toolTip(), "0.25");
 }
 
 TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {

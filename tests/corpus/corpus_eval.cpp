@@ -29,6 +29,7 @@
 
 #include <bit>
 
+#include "core/Arithmetic.h"
 #include "core/Eval1.h"
 #include "core/ResultFormat.h"
 #include "core/Exceptions.h"
@@ -210,6 +211,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "corpus_eval: cannot write %s\n", argv[2]);
     return 2;
   }
-  std::fprintf(stderr, "corpus_eval: %lu rows\n", static_cast<unsigned long>(rows));
+  std::fprintf(stderr, "corpus_eval: %lu rows, %s product\n", static_cast<unsigned long>(rows),
+               Eval1::ActiveProductPath() == Eval1::ProductPath::Fused ? "fused" : "split");
   return 0;
 }

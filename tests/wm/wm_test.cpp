@@ -5,21 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QProcess>
+#include <QRect>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
 #include "components/Application.h"
 #include "gui_support.h"
+#include "wm/x_text.h"
 
 namespace {
 
@@ -103,6 +109,74 @@ public:
                        : XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char *>(&e));
     xcb_flush(c_);
+  }
+
+  // A property's bytes and type (empty when it is not set).
+  std::string Bytes(xcb_window_t window, const char *name, xcb_atom_t *type = nullptr) {
+    std::string bytes;
+    xcb_get_property_reply_t *r = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+        nullptr);
+    if (r != nullptr) {
+      bytes.assign(static_cast<const char *>(xcb_get_property_value(r)),
+                   static_cast<std::size_t>(xcb_get_property_value_length(r)));
+      if (type != nullptr) *type = r->type;
+    }
+    std::free(r);
+    return bytes;
+  }
+  // The window with the frame that the window manager put around it, on
+  // the root window.
+  QRect Frame(xcb_window_t window) {
+    xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr);
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr);
+    QRect frame;
+    if (g != nullptr && at != nullptr) {
+      std::vector<uint32_t> e = Property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+      e.resize(4, 0);
+      frame = QRect(at->dst_x - int(e[0]), at->dst_y - int(e[2]), g->width + int(e[0] + e[1]),
+                    g->height + int(e[2] + e[3]));
+    }
+    std::free(g);
+    std::free(at);
+    return frame;
+  }
+  // The screen less the desktop's panels (the whole screen without a
+  // window manager).
+  QRect WorkArea() {
+    const std::vector<uint32_t> area = Property(root_, "_NET_WORKAREA");
+    if (area.size() >= 4) return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+  }
+  std::string AtomName(xcb_atom_t atom) {
+    xcb_get_atom_name_reply_t *r =
+        xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, atom), nullptr);
+    std::string name;
+    if (r != nullptr)
+      name.assign(xcb_get_atom_name_name(r),
+                  static_cast<std::size_t>(xcb_get_atom_name_name_length(r)));
+    std::free(r);
+    return name;
+  }
+  // WM_NAME as a tool reads it, in UTF-8.
+  std::string WmName(xcb_window_t window) {
+    xcb_atom_t type = XCB_ATOM_NONE;
+    const std::string bytes = Bytes(window, "WM_NAME", &type);
+    return type == XCB_ATOM_NONE ? std::string() : TextPropertyAsUtf8(bytes, AtomName(type));
+  }
+  // The top-level client windows of a process.
+  std::vector<uint32_t> WindowsOf(qint64 pid, const char *title) {
+    std::vector<uint32_t> found;
+    std::vector<uint32_t> clients =
+        WindowManagerRunning() ? Property(root_, "_NET_CLIENT_LIST") : Stacking();
+    for (uint32_t w : clients) {
+      const std::vector<uint32_t> p = Property(w, "_NET_WM_PID");
+      if (!p.empty() && p[0] == pid && Bytes(w, "_NET_WM_NAME") == title && Viewable(w))
+        found.push_back(w);
+    }
+    return found;
   }
 
 private:
@@ -281,12 +355,15 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     QTest::keyClick(message, Qt::Key_N);
   });
   poll.start(5);
-  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), IDNO);
+  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::No);
   EXPECT_TRUE(checked);
 }
 
-// Minimising the history window takes the conversion box with it; restoring
-// it brings the box back only when it was shown.
+// Minimising the history window hides the conversion box, whatever the
+// window manager does with the windows transient for it (openbox minimises
+// them too, xfwm4 leaves them); restoring it shows the box again, on top
+// and without a task-bar entry, only when it was shown. The check mark
+// stays as it was.
 TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindow) {
   if (!x.WindowManagerRunning()) GTEST_SKIP() << "needs a window manager";
   const uint32_t NormalState = 1, IconicState = 3;
@@ -300,10 +377,11 @@ TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindo
     }
     x.Send(Id(main), "WM_CHANGE_STATE", {IconicState});  // as a task bar minimises
     EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == IconicState; }));
-    EXPECT_TRUE(Eventually([&] { return !x.Viewable(Id(tool)); }));
-    if (shown) {
-      EXPECT_EQ(x.WmState(Id(tool)), IconicState);
-    }
+    EXPECT_TRUE(
+        Eventually([&] { return !x.Viewable(Id(tool)) && x.WmState(Id(tool)) != NormalState; }));
+    QTest::qWait(200);
+    EXPECT_FALSE(x.Viewable(Id(tool)));
+    EXPECT_EQ(hist->iChangBox->Checked(), shown);
 
     x.Send(Id(main), "_NET_ACTIVE_WINDOW", {2, 0, 0});  // as a task bar restores
     EXPECT_TRUE(
@@ -311,12 +389,289 @@ TEST_F(WindowManagerTest, ConversionBoxIsMinimisedAndRestoredWithTheHistoryWindo
     if (shown) {
       EXPECT_TRUE(
           Eventually([&] { return x.WmState(Id(tool)) == NormalState && x.Viewable(Id(tool)); }));
+      EXPECT_TRUE(Eventually([&] {
+        return x.Has(Id(tool), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR") &&
+               x.Has(Id(tool), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE");
+      }));
+      EXPECT_GT(Level(tool), Level(main));
     } else {
       QTest::qWait(200);
       EXPECT_FALSE(x.Viewable(Id(tool)));
     }
     EXPECT_EQ(box->Visible(), shown);
     EXPECT_EQ(hist->iChangBox->Checked(), shown);
+  }
+}
+
+// A conversion box that the window manager minimises (xfwm4 minimises it
+// on its own, though it asks for no minimise button; openbox takes the
+// history window with it) counts as hidden while the history window stays:
+// its check mark is cleared. Once the program is back on the screen, the
+// box is shown exactly when it is checked, and the next menu choice does
+// what the check mark says, the box coming back on the screen, not
+// minimised.
+TEST_F(WindowManagerTest, ConversionBoxMinimisedOnItsOwnCountsAsHidden) {
+  if (!x.WindowManagerRunning()) GTEST_SKIP() << "needs a window manager";
+  const uint32_t NormalState = 1, IconicState = 3;
+  ShowBox();
+  QWidget *main = Window(hist), *tool = Window(box);
+  x.Send(Id(tool), "WM_CHANGE_STATE", {IconicState});  // as a window menu or key minimises
+  QTest::qWait(500);
+  const bool withMain = x.WmState(Id(main)) == IconicState;
+  if (withMain) {
+    x.Send(Id(main), "_NET_ACTIVE_WINDOW", {2, 0, 0});  // as a task bar restores
+    EXPECT_TRUE(Eventually([&] { return x.WmState(Id(main)) == NormalState; }));
+  }
+  std::printf("the box minimised: %s, %s\n", withMain ? "with the history window" : "alone",
+              hist->iChangBox->Checked() ? "shown again" : "hidden");
+  EXPECT_TRUE(Eventually([&] {
+    return x.Viewable(Id(tool)) == hist->iChangBox->Checked() &&
+           box->Visible() == hist->iChangBox->Checked();
+  }));
+  EXPECT_TRUE(x.Viewable(Id(main)));
+  for (int choice = 0; choice < 2; ++choice) {
+    const bool shown = !hist->iChangBox->Checked();
+    SCOPED_TRACE(shown ? "menu shows the box" : "menu hides the box");
+    TQtAccess::Action(hist->iChangBox)->trigger();
+    EXPECT_TRUE(Eventually([&] {
+      return x.Viewable(Id(tool)) == shown && (!shown || x.WmState(Id(tool)) == NormalState);
+    }));
+    EXPECT_EQ(box->Visible(), shown);
+    EXPECT_EQ(hist->iChangBox->Checked(), shown);
+  }
+}
+
+// A message box that the window manager lets the user minimise (openbox
+// does, the terms-of-use prompt included) comes back, with the keyboard,
+// when the program is activated: through the history window behind it (the
+// window manager or Qt hand the focus on to the modal box), or through the
+// box's own task-bar entry when there is no other window.
+TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated) {
+  if (!x.WindowManagerRunning()) GTEST_SKIP() << "needs a window manager";
+  const uint32_t NormalState = 1, IconicState = 3;
+  QWidget *main = Window(hist);
+  const struct {
+    const char *name;
+    bool historyShown;
+  } cases[] = {
+      {"box over the history window, the history window activated", true},
+      {"box alone, as the prompt, activated through its own entry", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.historyShown) {
+      hist->Hide();
+      ASSERT_TRUE(Eventually([&] { return !x.Viewable(Id(main)); }));
+    }
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget *message = QApplication::activeModalWidget();
+      if (message == nullptr || !message->isVisible()) return;
+      poll.stop();
+      seen = true;
+      EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
+      x.Send(Id(message), "WM_CHANGE_STATE", {IconicState});
+      const bool minimised =
+          QTest::qWaitFor([&] { return x.WmState(Id(message)) == IconicState; }, 1000);
+      std::printf("%s: %s\n", c.name,
+                  minimised ? "minimised by the window manager" : "kept by the window manager");
+      x.Send(Id(c.historyShown ? main : message), "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+      EXPECT_TRUE(Eventually([&] {
+        return x.Viewable(Id(message)) && x.WmState(Id(message)) == NormalState &&
+               x.InputFocus() == Id(message);
+      }));
+      QTest::keyClick(message, Qt::Key_N);
+    });
+    poll.start(5);
+    EXPECT_EQ(Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING), id::No);
+    EXPECT_TRUE(seen);
+    if (!c.historyShown) {
+      hist->Show();
+      ASSERT_TRUE(Eventually([&] { return x.Viewable(Id(main)); }));
+    }
+  }
+}
+
+// F6 takes the keyboard to the conversion box, when it is shown, and back
+// to the control that had it, in either window; real keys through the X
+// server reach the window that F6 chose.
+TEST_F(WindowManagerTest, F6MovesTheKeyboardBetweenTheWindows) {
+  QWidget *main = Window(hist), *tool = Window(box);
+  hist->Row(2).Expression->SetFocus();
+  ASSERT_TRUE(Eventually([&] { return x.InputFocus() == Id(main); }));
+  const auto key = [](const char *keys) {
+    EXPECT_EQ(std::system((std::string("xdotool key --clearmodifiers ") + keys).c_str()), 0);
+  };
+  key("F6");  // the box is hidden: nothing moves
+  QTest::qWait(200);
+  EXPECT_EQ(x.InputFocus(), Id(main));
+  EXPECT_EQ(FocusIn(hist), TQtAccess::Widget(hist->Row(2).Expression));
+
+  ShowBox();
+  box->eHex->SetFocus();
+  const struct {
+    const char *keys;
+    QWidget *window;
+    TControl *control;
+  } steps[] = {
+      {"F6", main, hist->Row(2).Expression},
+      {"F6", tool, box->eHex},
+      {"shift+F6", main, hist->Row(2).Expression},
+      {"shift+F6", tool, box->eHex},
+  };
+  ASSERT_TRUE(Eventually([&] { return x.InputFocus() == Id(tool); }));
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.keys);
+    key(s.keys);
+    EXPECT_TRUE(Eventually([&] {
+      return x.InputFocus() == Id(s.window) && QApplication::activeWindow() == s.window &&
+             QApplication::focusWidget() == TQtAccess::Widget(s.control);
+    }));
+  }
+  key("4 1 Return");  // typed into the box, which converts
+  EXPECT_TRUE(Eventually([&] { return box->e10sin->Text() == "65"; }));
+}
+
+// The windows open at their designed places wherever they fit there, frame
+// included, on the screen's available area, and are moved onto it
+// otherwise (a 640x480 screen); the history window cannot be made smaller
+// than its designed client area.
+TEST_F(WindowManagerTest, WindowsOpenOnTheScreen) {
+  ShowBox();
+  const QRect area = x.WorkArea();
+  const int bar = TQtAccess::MenuBar(hist)->height();
+  const struct {
+    const char *name;
+    QWidget *window;
+    QPoint designed;
+  } cases[] = {
+      {"history window", Window(hist), {270, 167}},
+      {"conversion box", Window(box), {392, 350}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QRect frame;
+    // Until the window manager has framed it and the program has placed it.
+    (void)QTest::qWaitFor(
+        [&] {
+          frame = x.Frame(Id(c.window));
+          return area.contains(frame) || frame.topLeft() == c.designed;
+        },
+        2000);
+    QTest::qWait(200);
+    frame = x.Frame(Id(c.window));
+    const bool fits = area.contains(QRect(c.designed, frame.size()));
+    std::printf("%s: %d,%d %dx%d on %dx%d, %s\n", c.name, frame.x(), frame.y(), frame.width(),
+                frame.height(), area.width(), area.height(), fits ? "fits" : "moved");
+    if (fits) {
+      EXPECT_EQ(frame.topLeft(), c.designed);
+    } else {
+      EXPECT_TRUE(area.contains(frame));
+    }
+  }
+  // WM_NORMAL_HINTS: flags, x, y, width, height, min width, min height, ...
+  const std::vector<uint32_t> hints = x.Property(Id(Window(hist)), "WM_NORMAL_HINTS");
+  const uint32_t MinSize = 1 << 4;
+  ASSERT_GE(hints.size(), 7u);
+  EXPECT_TRUE(hints[0] & MinSize);
+  EXPECT_EQ(hints[5], 450u);
+  EXPECT_EQ(hints[6], static_cast<uint32_t>(326 + bar));
+}
+
+// The legacy window name (WM_NAME) reads as the title, as tools read it,
+// in the C locale as in a UTF-8 one; _NET_WM_NAME is the title in UTF-8.
+TEST_F(WindowManagerTest, LegacyWindowNamesReadAsTheTitles) {
+  ShowBox();
+  const auto expectNames = [&](QWidget *w, const std::string &title) {
+    EXPECT_TRUE(Eventually([&] {
+      return x.Bytes(Id(w), "_NET_WM_NAME") == title && x.WmName(Id(w)) == title;
+    })) << "WM_NAME reads as \""
+        << x.WmName(Id(w)) << "\"";
+  };
+  {
+    SCOPED_TRACE("history window");
+    expectNames(Window(hist), "ポロメ Ver0.1");
+  }
+  {
+    SCOPED_TRACE("conversion box");
+    expectNames(Window(box), "変換ボックス");
+  }
+  {
+    SCOPED_TRACE("history window, caption changed");
+    hist->SetCaption("履歴 ①");
+    expectNames(Window(hist), "履歴 ①");
+    hist->SetCaption("ポロメ Ver0.1");
+    expectNames(Window(hist), "ポロメ Ver0.1");
+  }
+  for (const char *title : {"ポロメ Ver0.1", "porome", "Größe"}) {
+    SCOPED_TRACE(std::string("message box ") + title);
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget *message = QApplication::activeModalWidget();
+      if (message == nullptr || !message->isVisible()) return;
+      poll.stop();
+      seen = true;
+      expectNames(message, title);
+      QTest::keyClick(message, Qt::Key_Return);
+    });
+    poll.start(5);
+    Application->MessageBox("text", title, MB_OK);
+    EXPECT_TRUE(seen);
+  }
+}
+
+// A further instance of the program opens its windows beside the first
+// instance's, and a third beside both, each on the screen: none hides
+// another's title bar. The other instances are this test program again
+// (InstanceHolder), a program of the same name.
+TEST_F(WindowManagerTest, FurtherInstancesOpenBesideTheFirst) {
+  ShowBox();
+  QTest::qWait(300);  // placed and framed
+  const QRect area = x.WorkArea();
+  std::vector<QRect> mains{x.Frame(Id(Window(hist)))}, boxes{x.Frame(Id(Window(box)))};
+  std::vector<std::unique_ptr<QProcess>> others;
+  for (int i = 0; i < 2; ++i) {
+    auto &other = others.emplace_back(std::make_unique<QProcess>());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("POROME_WM_HOLD"), QStringLiteral("1"));
+    other->setProcessEnvironment(env);
+    other->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=InstanceHolder.*")});
+    ASSERT_TRUE(other->waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          out += other->readAllStandardOutput();
+          return out.contains("ready\n");
+        },
+        20000))
+        << out.constData();
+    const std::vector<uint32_t> main = x.WindowsOf(other->processId(), "ポロメ Ver0.1"),
+                                tool = x.WindowsOf(other->processId(), "変換ボックス");
+    ASSERT_EQ(main.size(), 1u);
+    ASSERT_EQ(tool.size(), 1u);
+    mains.push_back(x.Frame(main[0]));
+    boxes.push_back(x.Frame(tool[0]));
+  }
+  for (const auto &[name, frames] : {std::pair{"history windows", mains}, {"boxes", boxes}}) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      SCOPED_TRACE(std::string(name) + " of instance " + std::to_string(i + 1));
+      std::printf("%s of instance %zu: %d,%d\n", name, i + 1, frames[i].x(), frames[i].y());
+      EXPECT_TRUE(area.contains(frames[i]));
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_GE(std::max(std::abs(frames[i].x() - frames[j].x()),
+                           std::abs(frames[i].y() - frames[j].y())),
+                  20)
+            << "on instance " << j + 1 << "'s";
+    }
+  }
+  for (auto &other : others) {
+    other->closeWriteChannel();
+    EXPECT_TRUE(other->waitForFinished(10000));
+    EXPECT_EQ(other->exitCode(), 0);
   }
 }
 
@@ -358,6 +713,32 @@ TEST_F(WindowManagerTest, CloseRequestsKeepTheMenuCheckInStep) {
   ShowBox();
   EXPECT_TRUE(box->Visible());
   EXPECT_TRUE(hist->iChangBox->Checked());
+}
+
+// The windows of another instance, for FurtherInstancesOpenBesideTheFirst,
+// which runs this program again with POROME_WM_HOLD set: shown and placed
+// as at start-up, the box shown from the menu; "ready" once they are on the
+// screen, kept until the standard input closes.
+TEST(InstanceHolder, KeepsItsWindowsUntilTheInputCloses) {
+  if (!qEnvironmentVariableIsSet("POROME_WM_HOLD")) GTEST_SKIP() << "another instance's part";
+  {
+    BoxAnswerer answer({Qt::Key_Y});
+    Application->CreateForm(HistForm);
+  }
+  Application->CreateForm(fmChangBox);
+  HistForm->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(HistForm)));
+  TQtAccess::Action(HistForm->iChangBox)->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(TQtAccess::Window(fmChangBox)));
+  QTest::qWait(300);  // placed and framed
+  std::printf("ready\n");
+  std::fflush(stdout);
+  while (std::getchar() != EOF) {
+  }
+  delete fmChangBox;
+  fmChangBox = nullptr;
+  delete HistForm;
+  HistForm = nullptr;
 }
 
 }  // namespace
