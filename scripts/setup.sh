@@ -20,10 +20,11 @@ POROME_TEST_PACKAGES=(
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )
-# package.sh: Debian's packaging tools; with POROME_PACKAGES they hold the
-# package's Build-Depends (debian/control).
+# package.sh and scripts/package-test.sh: Debian's tools for clean builds
+# and tests of the package; the package's Build-Depends (debian/control)
+# are installed in the clean roots, not here.
 POROME_PACKAGE_PACKAGES=(
-  build-essential debhelper dpkg-dev lintian
+  sbuild mmdebstrap uidmap dpkg-dev git xz-utils autopkgtest
 )
 
 porome_missing_packages() {
