@@ -14,26 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-usage() {
-  echo "usage: $0 [--release bookworm|trixie] [--arch amd64|arm64] [--all]" >&2
-  exit 2
-}
-
-build_arch=$(dpkg --print-architecture)
-releases=()
-arches=()
-while [ $# -gt 0 ]; do
-  case $1 in
-    --release) [ $# -ge 2 ] || usage; releases+=("$2"); shift 2 ;;
-    --arch) [ $# -ge 2 ] || usage; arches+=("$2"); shift 2 ;;
-    --all) releases=(bookworm trixie); arches=(amd64 arm64); shift ;;
-    *) usage ;;
-  esac
-done
-if [ ${#releases[@]} -eq 0 ]; then
-  releases=("$(. /etc/os-release && echo "${VERSION_CODENAME:-}")")
-fi
-[ ${#arches[@]} -gt 0 ] || arches=("$build_arch")
+source scripts/package-targets.sh
+porome_package_targets "$@"
 
 # The Debian version of a release: 0.1-1~deb12u1 for Debian 12, 0.1-1~deb13u1
 # for Debian 13. Both sort below the unstable version 0.1-1, and Debian 12's

@@ -13,23 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-usage() {
-  echo "usage: $0 [--release bookworm|trixie] [--arch amd64|arm64] [--all]" >&2
-  exit 2
-}
-build_arch=$(dpkg --print-architecture)
-releases=()
-arches=()
-while [ $# -gt 0 ]; do
-  case $1 in
-    --release) [ $# -ge 2 ] || usage; releases+=("$2"); shift 2 ;;
-    --arch) [ $# -ge 2 ] || usage; arches+=("$2"); shift 2 ;;
-    --all) releases=(bookworm trixie); arches=(amd64 arm64); shift ;;
-    *) usage ;;
-  esac
-done
-[ ${#releases[@]} -gt 0 ] || releases=("$(. /etc/os-release && echo "${VERSION_CODENAME:-}")")
-[ ${#arches[@]} -gt 0 ] || arches=("$build_arch")
+source scripts/package-targets.sh
+porome_package_targets "$@"
 
 porome_install_packages "${POROME_PACKAGE_PACKAGES[@]}"
 
