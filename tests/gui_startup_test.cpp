@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -248,7 +249,23 @@ TEST(StartupTest, WindowBuiltBehindThePromptIsTheSame) {
 // open none, the program says why in one line and ends with status 1 before
 // anything else happens (Qt alone would abort). The X servers that end or
 // reset when their last client leaves see one client only: the program's.
+// Whether PROGRAM is on PATH: the display servers are test packages of
+// their own, which a build that runs only the tests without a display (the
+// Debian package's) does not have.
+bool OnPath(const std::string &program) {
+  const char *path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
+  if (!OnPath("Xvfb") || !OnPath("weston")) GTEST_SKIP() << "Xvfb or weston is not installed";
   enum X { NoX, DeadX, Xvfb, XvfbTerminate, XvfbResetting };
   enum Wayland { NoWayland, DeadSocket, Weston };
   struct Case {
@@ -359,6 +376,7 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
 // Losing the display while the program runs (its server ended) ends the
 // program with one line of its own and status 1.
 TEST(StartupTest, LosingTheDisplayEndsWithOneLineAndStatusOne) {
+  if (!OnPath("Xvfb") || !OnPath("weston")) GTEST_SKIP() << "Xvfb or weston is not installed";
   TempDir temp;
   ASSERT_FALSE(temp.path().empty());
   const std::string runtime = temp.path() + "/run";
