@@ -220,3 +220,29 @@ TMainMenu::TMainMenu(TForm *form) : TComponent(form) {
 }
 
 TMainMenu::~TMainMenu() = default;
+
+// --- The tab chain -------------------------------------------------------------
+
+namespace {
+
+int TabKey(const TControl *c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); }
+
+}  // namespace
+
+std::vector<TControl *> TabChain(const std::vector<TControl *> &controls) {
+  std::vector<TControl *> order;
+  for (TControl *c : controls)
+    if (c->TabStop()) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](TControl *a, TControl *b) { return TabKey(a) < TabKey(b); });
+  return order;
+}
+
+TControl *FirstInTabChain(const std::vector<TControl *> &controls) {
+  TControl *best = nullptr;
+  for (TControl *c : controls) {
+    if (!c->TabStop() || !c->Enabled() || !c->Visible()) continue;
+    if (best == nullptr || TabKey(c) < TabKey(best)) best = c;
+  }
+  return best;
+}

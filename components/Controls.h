@@ -396,3 +396,9 @@ private:
   friend struct TQtAccess;
   TMenuItem *root_;
 };
+
+// The tab chain of a form's controls: those that are tab stops, by TabOrder
+// (a negative order last), in creation order where two are equal. The first
+// of them that is enabled and visible takes the focus when the form shows.
+std::vector<TControl *> TabChain(const std::vector<TControl *> &controls);
+TControl *FirstInTabChain(const std::vector<TControl *> &controls);

@@ -1,5 +1,6 @@
 // The application object on QApplication; message boxes on MessageDialog.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +38,9 @@ struct TApplication::Impl {
 
 namespace {
 
+// The program's own file. Read from the kernel, not from
+// QCoreApplication::applicationFilePath(): it is needed before Qt's
+// application object exists (the name in the one line when no display opens).
 std::string RunningExecutable() {
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -265,22 +269,12 @@ void TApplication::HandleException(TObject *) {
   }
 }
 
-std::string TApplication::ExceptionText(const std::string &message) {
-  std::string text = message;
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
-    text += '.';
-  return text;
-}
-
 void TApplication::ShowException(const Exception &E) {
   MessageBox(ExceptionText(E.Message()), Title(), MB_OK | MB_ICONERROR);
 }
 
 std::string TApplication::TitleFromFileName(const std::string &fileName) {
-  std::string base = BaseName(fileName);
-  std::size_t dot = base.find('.');
-  if (dot != std::string::npos) base.resize(dot);
-  QString name = ToQt(base);
+  const QString name = QFileInfo(ToQt(fileName)).baseName();  // up to the first dot
   if (name.isEmpty()) return std::string();
   const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
   return FromQt(name.left(first) + name.mid(first).toLower());

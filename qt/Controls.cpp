@@ -56,7 +56,7 @@ QString FallbackFamily(const TFontDesc &) { return QStringLiteral("IPAGothic"); 
 
 QString InstalledFamily(const TFontDesc &desc) {
   static std::map<std::string, bool> installed;
-  const std::string name = desc.Name;
+  const std::string name = desc.Name != nullptr ? desc.Name : "";
   auto known = installed.find(name);
   if (known == installed.end())
     known = installed.emplace(name, QFontDatabase::hasFamily(ToQt(name))).first;

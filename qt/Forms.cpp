@@ -77,7 +77,6 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 namespace {
-int TabKey(const TControl *c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); }
 
 // The forms of the application, in creation order (the main window first).
 std::vector<TForm *> ProgramForms() {
@@ -325,23 +324,12 @@ void TForm::Impl::ApplySize() {
 
 void TForm::Impl::ApplyTabOrder() {
   if (!window) return;
-  std::vector<TControl *> order;
-  for (TControl *c : controls)
-    if (c->TabStop()) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(),
-                   [](TControl *a, TControl *b) { return TabKey(a) < TabKey(b); });
+  const std::vector<TControl *> order = TabChain(controls);
   for (std::size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(TQtAccess::Impl(order[i - 1])->widget, TQtAccess::Impl(order[i])->widget);
 }
 
-TControl *TForm::Impl::FirstTabControl() const {
-  TControl *best = nullptr;
-  for (TControl *c : controls) {
-    if (!c->TabStop() || !c->Enabled() || !c->Visible()) continue;
-    if (best == nullptr || TabKey(c) < TabKey(best)) best = c;
-  }
-  return best;
-}
+TControl *TForm::Impl::FirstTabControl() const { return FirstInTabChain(controls); }
 
 TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
   impl_->self = this;
