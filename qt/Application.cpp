@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/MessageButtons.h"
 #include "qt/IdleCaret.h"
 #include "qt/MessageDialog.h"
 #include "qt/QtImpl.h"
@@ -70,27 +71,14 @@ private:
 
 const TFontDesc JapaneseUiFont{"ＭＳ ゴシック", 0, fpFixed};
 
-struct ButtonChoice {
-  const char *text;
-  int id;
-  QDialogButtonBox::ButtonRole role;
-};
-
-std::vector<ButtonChoice> ButtonsOf(int flags) {
-  const ButtonChoice ok{"OK", id::Ok, QDialogButtonBox::AcceptRole};
-  const ButtonChoice cancel{"キャンセル", id::Cancel, QDialogButtonBox::RejectRole};
-  const ButtonChoice yes{"はい(&Y)", id::Yes, QDialogButtonBox::YesRole};
-  const ButtonChoice no{"いいえ(&N)", id::No, QDialogButtonBox::NoRole};
-  const ButtonChoice abort{"中止(&A)", id::Abort, QDialogButtonBox::RejectRole};
-  const ButtonChoice retry{"再試行(&R)", id::Retry, QDialogButtonBox::AcceptRole};
-  const ButtonChoice ignore{"無視(&I)", id::Ignore, QDialogButtonBox::AcceptRole};
-  switch (flags & 0xF) {
-    case MB_OKCANCEL: return {ok, cancel};
-    case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
-    case MB_YESNOCANCEL: return {yes, no, cancel};
-    case MB_YESNO: return {yes, no};
-    case MB_RETRYCANCEL: return {retry, cancel};
-    default: return {ok};
+// The role in the dialog's button box of each button's result.
+QDialogButtonBox::ButtonRole RoleOf(int result) {
+  switch (result) {
+    case id::Cancel:
+    case id::Abort: return QDialogButtonBox::RejectRole;
+    case id::Yes: return QDialogButtonBox::YesRole;
+    case id::No: return QDialogButtonBox::NoRole;
+    default: return QDialogButtonBox::AcceptRole;  // OK, retry, ignore
   }
 }
 
@@ -141,16 +129,14 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.SetText(ToQt(text));
   box.SetIcon(flags & 0xF0);
 
-  const std::vector<ButtonChoice> choices = ButtonsOf(flags);
+  const TBoxButtons decoded = ButtonsOf(flags);
+  const std::vector<TBoxButton> &choices = decoded.buttons;
   std::vector<QPushButton *> buttons;
-  for (const ButtonChoice &s : choices) buttons.push_back(box.AddButton(ToQt(s.text), s.role));
-  std::size_t def = static_cast<std::size_t>((flags >> 8) & 0x3);
-  if (def >= buttons.size()) def = 0;
-  box.SetDefaultButton(buttons[def]);
-  QPushButton *escape = nullptr;
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    if (choices[i].id == id::Cancel || choices.size() == 1) escape = buttons[i];
-  box.SetEscapeButton(escape);
+  for (const TBoxButton &s : choices)
+    buttons.push_back(box.AddButton(ToQt(s.caption), RoleOf(s.id)));
+  box.SetDefaultButton(buttons[decoded.defaultIndex]);
+  box.SetEscapeButton(decoded.escapeIndex == TBoxButtons::npos ? nullptr
+                                                               : buttons[decoded.escapeIndex]);
   if (asking != nullptr) box.PrepareMeanwhile(asking);
   box.FitToScreen();
 
@@ -167,7 +153,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   QPushButton *clicked = box.ClickedButton();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i] == clicked) result = choices[i].id;
-  if (clicked == nullptr && choices.size() == 1) result = choices[0].id;
+  if (clicked == nullptr) result = decoded.unanswered;
   if (previous != nullptr && previous->isVisible()) previous->activateWindow();
   return result;
 }
