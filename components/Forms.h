@@ -163,6 +163,8 @@ struct TFormDesc {
 
 // --- the form ----------------------------------------------------------------
 
+class TFormPeer;  // components/Peers.h
+
 class TForm : public TComponent {
 public:
   explicit TForm(TComponent *Owner);
@@ -220,7 +222,14 @@ private:
   friend class TMainMenu;
   friend class TMenuItem;
   std::unique_ptr<Impl> impl_;  // released in ~TForm after the controls
+  TFormPeer *peer_ = nullptr;   // impl_, as the peer that the form calls
   TMainMenu *menu_ = nullptr;
+  // The form's own state (Forms.cpp), which the window takes when it is
+  // made: the designed place counts once SetPosition has set it.
+  std::string caption_;
+  int left_ = 0, top_ = 0;
+  bool positioned_ = false;
+  int clientWidth_ = 0, clientHeight_ = 0;
 };
 
 // --- loading a description ----------------------------------------------------

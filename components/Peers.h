@@ -1,6 +1,6 @@
-// The toolkit's side of the controls and menu items (components/Controls.h),
-// for the components and the back-end that implements it (qt/); the windows
-// never include this.
+// The toolkit's side of the controls and menu items (components/Controls.h)
+// and of the forms (components/Forms.h), for the components and the back-end that implements it
+// (qt/); the windows never include this.
 //
 // A control keeps its own state (bounds, visibility, texts, check marks,
 // the radio grouping of menu items) and tells its peer what changed; the
@@ -11,7 +11,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "components/Controls.h"
 
@@ -76,6 +78,21 @@ public:
   // Chooses the toolkit's menu entry, which then runs OnClick; false when
   // there is none yet.
   virtual bool Click() = 0;
+};
+
+// The toolkit's side of a form: the form keeps its caption, designed place
+// and client size (TForm in Forms.h) and tells its peer when they change;
+// the window's own place and size, while it has them, the peer reports.
+class TFormPeer {
+public:
+  virtual ~TFormPeer() = default;
+  virtual void SetCaption(const std::string &caption) = 0;
+  virtual void SetPosition(int left, int top) = 0;
+  virtual void SetClientSize(int width, int height) = 0;
+  // Where the window stands; nothing while it does not exist.
+  virtual std::optional<std::pair<int, int>> Position() const = 0;
+  // The client area's width and height; nothing while it is not visible.
+  virtual std::optional<std::pair<int, int>> ClientSize() const = 0;
 };
 
 // A control's peer as the back-end makes it: its Impl, which the control

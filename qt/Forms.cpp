@@ -155,7 +155,7 @@ Q_COREAPP_STARTUP_FUNCTION(InstallWindowWatch)
 // no longer counts) makes the window open a step further right and down,
 // or, where the screen ends, a step from the area's top left corner.
 QPoint TForm::Impl::ChoosePlace(QSize frame) const {
-  const QPoint designed(left, top);
+  const QPoint designed(self->left_, self->top_);
   QScreen *screen = ScreenHolding(designed);
   if (screen == nullptr) return designed;
   const QRect area = screen->availableGeometry();
@@ -178,7 +178,7 @@ QPoint TForm::Impl::ChoosePlace(QSize frame) const {
 // Before the first show, with the frame as it is around the program's other
 // windows (none when there is no other yet).
 void TForm::Impl::Place() {
-  if (!positioned || window == nullptr) return;
+  if (!self->positioned_ || window == nullptr) return;
   (void)window->winId();  // its class and title on the display, to compare with the others
   window->move(ChoosePlace(window->size().grownBy(ExpectedFrame(window))));
   fitPending = true;
@@ -272,7 +272,7 @@ FormWindow *TForm::Impl::Realize() {
     window->setWindowFlags(flags);
   }
   if (font) window->setFont(MakeFont(*font, window->font()));
-  window->setWindowTitle(ToQt(caption));
+  window->setWindowTitle(ToQt(self->caption_));
   auto *layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -288,7 +288,7 @@ FormWindow *TForm::Impl::Realize() {
   }
   ApplyTabOrder();
   ApplySize();
-  if (positioned) window->move(left, top);
+  if (self->positioned_) window->move(self->left_, self->top_);
   if (pendingFocus != nullptr) {
     TControl *c = pendingFocus;
     pendingFocus = nullptr;
@@ -314,11 +314,11 @@ void TForm::Impl::ApplySize() {
   if (menuBar != nullptr && layout->menuBar() != menuBar) layout->setMenuBar(menuBar);
   const int barHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
   if (fixedSize) {
-    window->setFixedSize(clientWidth, clientHeight + barHeight);
+    window->setFixedSize(self->clientWidth_, self->clientHeight_ + barHeight);
   } else {
     // Never smaller than designed: the controls stand at fixed places.
-    window->setMinimumSize(clientWidth, clientHeight + barHeight);
-    window->resize(clientWidth, clientHeight + barHeight);
+    window->setMinimumSize(self->clientWidth_, self->clientHeight_ + barHeight);
+    window->resize(self->clientWidth_, self->clientHeight_ + barHeight);
   }
 }
 
@@ -331,40 +331,31 @@ void TForm::Impl::ApplyTabOrder() {
 
 TControl *TForm::Impl::FirstTabControl() const { return FirstInTabChain(controls); }
 
+void TForm::Impl::SetCaption(const std::string &caption) {
+  if (window) window->setWindowTitle(ToQt(caption));
+}
+void TForm::Impl::SetPosition(int left, int top) {
+  if (window) window->move(left, top);
+}
+void TForm::Impl::SetClientSize(int, int) { ApplySize(); }
+std::optional<std::pair<int, int>> TForm::Impl::Position() const {
+  if (!window) return std::nullopt;
+  return std::pair(window->x(), window->y());
+}
+std::optional<std::pair<int, int>> TForm::Impl::ClientSize() const {
+  if (!window || !window->isVisible()) return std::nullopt;
+  return std::pair(client->width(), client->height());
+}
+
 TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
   impl_->self = this;
+  peer_ = impl_.get();
 }
 
 TForm::~TForm() {
   if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
   DestroyComponents();
   if (impl_->window) delete impl_->window.data();
-}
-
-std::string TForm::Caption() const { return impl_->caption; }
-void TForm::SetCaption(const std::string &caption) {
-  impl_->caption = caption;
-  if (impl_->window) impl_->window->setWindowTitle(ToQt(caption));
-}
-int TForm::Left() const { return impl_->window ? impl_->window->x() : impl_->left; }
-int TForm::Top() const { return impl_->window ? impl_->window->y() : impl_->top; }
-void TForm::SetPosition(int left, int top) {
-  impl_->left = left;
-  impl_->top = top;
-  impl_->positioned = true;
-  if (impl_->window) impl_->window->move(left, top);
-}
-int TForm::ClientWidth() const {
-  return impl_->window && impl_->window->isVisible() ? impl_->client->width() : impl_->clientWidth;
-}
-int TForm::ClientHeight() const {
-  return impl_->window && impl_->window->isVisible() ? impl_->client->height()
-                                                     : impl_->clientHeight;
-}
-void TForm::SetClientSize(int width, int height) {
-  impl_->clientWidth = width;
-  impl_->clientHeight = height;
-  impl_->ApplySize();
 }
 
 void TForm::Show() {

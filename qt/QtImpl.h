@@ -109,16 +109,12 @@ private:
   TForm::Impl *impl_;
 };
 
-struct TForm::Impl {
+struct TForm::Impl : TFormPeer {
   TForm *self = nullptr;
   QPointer<FormWindow> window;  // nullptr until the form is realized
   QWidget *client = nullptr;
   QMenuBar *menuBar = nullptr;
 
-  std::string caption;
-  int left = 0, top = 0;
-  bool positioned = false;
-  int clientWidth = 0, clientHeight = 0;
   std::optional<TFontDesc> font;
   Qt::WindowFlags flags = Qt::Window;
   bool fixedSize = false;
@@ -127,6 +123,13 @@ struct TForm::Impl {
   bool fitPending = false;      // placed before the window manager framed it
   TControl *pendingFocus = nullptr;
   std::vector<TControl *> controls;  // in creation order
+
+  // The peer: the window follows the form's state.
+  void SetCaption(const std::string &caption) override;
+  void SetPosition(int left, int top) override;
+  void SetClientSize(int width, int height) override;
+  std::optional<std::pair<int, int>> Position() const override;
+  std::optional<std::pair<int, int>> ClientSize() const override;
 
   bool Realized() const { return window != nullptr; }
   FormWindow *Realize();
