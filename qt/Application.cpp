@@ -240,24 +240,7 @@ int TApplication::MessageBox(const std::string &Text, const std::string &Caption
   return RunBox(Text, Caption, Flags, true, asking);
 }
 
-void TApplication::HandleException(TObject *) {
-  if (!std::current_exception()) return;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  try {
-    throw;
-  } catch (const EAbort &) {
-  } catch (const Exception &e) {
-    ShowException(e);
-  } catch (const std::exception &e) {
-    MessageBox(e.what(), Title(), MB_OK | MB_ICONERROR);
-  } catch (...) {
-    MessageBox("不明な例外が発生しました", Title(), MB_OK | MB_ICONERROR);
-  }
-}
 
-void TApplication::ShowException(const Exception &E) {
-  MessageBox(ExceptionText(E.Message()), Title(), MB_OK | MB_ICONERROR);
-}
 
 std::string TApplication::TitleFromFileName(const std::string &fileName) {
   const QString name = QFileInfo(ToQt(fileName)).baseName();  // up to the first dot
