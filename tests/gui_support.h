@@ -77,6 +77,12 @@ inline void TypeInto(TForm *form, const char *text) {
 inline void PressIn(TForm *form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(FocusIn(form), key, modifiers);
 }
+// Focuses the edit of the form, types text into it and presses Enter.
+inline void EnterIn(TForm *form, TEdit *edit, const char *text) {
+  edit->SetFocus();
+  TypeInto(form, text);
+  PressIn(form, Qt::Key_Return);
+}
 
 // Hands text to the widget as an input method commits it.
 inline void CommitText(QWidget *widget, const QString &text) {

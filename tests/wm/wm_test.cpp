@@ -241,27 +241,10 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
     std::function<void()> open;
     int boxes;
   } cases[] = {
-      {"fault box, 1/0 in a row",
-       [&] {
-         hist->Row(0).Expression->SetFocus();
-         TypeInto(hist, "1/0");
-         PressIn(hist, Qt::Key_Return);
-       },
-       1},
+      {"fault box, 1/0 in a row", [&] { EnterIn(hist, hist->Row(0).Expression, "1/0"); }, 1},
       {"report box (no owner) and exception box, log(0) in a row",
-       [&] {
-         hist->Row(1).Expression->SetFocus();
-         TypeInto(hist, "log(0)");
-         PressIn(hist, Qt::Key_Return);
-       },
-       2},
-      {"error box of the conversion box",
-       [&] {
-         box->e10sin->SetFocus();
-         TypeInto(box, "abc");
-         PressIn(box, Qt::Key_Return);
-       },
-       1},
+       [&] { EnterIn(hist, hist->Row(1).Expression, "log(0)"); }, 2},
+      {"error box of the conversion box", [&] { EnterIn(box, box->e10sin, "abc"); }, 1},
       {"Yes/No box", [&] { Application->MessageBox("text", "caption", MB_YESNO | MB_ICONWARNING); },
        1},
   };
@@ -754,35 +737,16 @@ TEST_F(WindowManagerTest, MessageBoxesTakeTheKeyboardBackWhenTheProgramIsActivat
   } cases[] = {
       {"fault box, 1/0 in a row",
        true,
-       [&] {
-         hist->Row(0).Expression->SetFocus();
-         TypeInto(hist, "1/0");
-         PressIn(hist, Qt::Key_Return);
-       },
+       [&] { EnterIn(hist, hist->Row(0).Expression, "1/0"); },
        {true}},
-      {"error box of the conversion box",
-       true,
-       [&] {
-         box->e10sin->SetFocus();
-         TypeInto(box, "abc");
-         PressIn(box, Qt::Key_Return);
-       },
-       {true}},
+      {"error box of the conversion box", true, [&] { EnterIn(box, box->e10sin, "abc"); }, {true}},
       {"report box, then the conversion-error box, log(0) in a row",
        true,
-       [&] {
-         hist->Row(1).Expression->SetFocus();
-         TypeInto(hist, "log(0)");
-         PressIn(hist, Qt::Key_Return);
-       },
+       [&] { EnterIn(hist, hist->Row(1).Expression, "log(0)"); },
        {false, true}},
       {"fault box with the conversion box hidden",
        false,
-       [&] {
-         hist->Row(2).Expression->SetFocus();
-         TypeInto(hist, "0/0");
-         PressIn(hist, Qt::Key_Return);
-       },
+       [&] { EnterIn(hist, hist->Row(2).Expression, "0/0"); },
        {true}},
   };
   ShowBox();
