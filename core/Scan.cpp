@@ -209,6 +209,39 @@ static constexpr auto PowersOfTen = [] {
   return r.ptr == shape.end ? 0 : 1;
 }
 
+// The short forms, 12 or 2.25, as digits (at most 15, so exact as a double)
+// and the number of them after the point: one double operation at most.
+double ShortDecimal(std::uint64_t digits, int fraction) {
+  // (Converted as signed integers: exact, and 0 is +0 in every mode.)
+  if (fraction == 0) return static_cast<double>(static_cast<std::int64_t>(digits));  // 12
+  // 2.25 is 9 / 4: exact
+  if (const std::uint64_t q = digits * InversesOfFive[fraction]; q <= QuotientLimits[fraction])
+    return static_cast<double>(static_cast<std::int64_t>(q)) * PowersOfHalf[fraction];
+  // 0.1 is 1 / 10, rounded once
+  return static_cast<double>(static_cast<std::int64_t>(digits)) / PowersOfTen[fraction];
+}
+
+// digits [ "." digits ] of at most 15 digits in all, or nothing (a sign's
+// 0): p is left after them and false is returned for anything longer or a
+// lone ".". Whether a token ends there is for the caller to say.
+bool ReadShortDecimal(double &value, const char *&p) {
+  const char *const start = p;
+  std::uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  for (; IsDigit(*p); ++p, ++count) {
+    if (count == 15) return false;
+    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  }
+  if (*p == '.')
+    for (++p; IsDigit(*p); ++p, ++count, ++fraction) {
+      if (count == 15) return false;
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    }
+  if (count == 0 && p != start) return false;  // "."
+  value = ShortDecimal(digits, fraction);
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -236,37 +269,24 @@ int ConvertNumber(double &value, const char *token) {
     value = ConvertHex(token + 2);
     return 0;
   }
-  // The common short forms, 12 or 2.25: at most 15 digits, no exponent. The
-  // digits and the power of ten are exact doubles, so one double division
-  // gives the nearest double.
-  std::uint64_t digits = 0;
-  int count = 0, fraction = 0;
-  const char *p = token;
-  for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
-  if (*p == '.')
-    for (++p; IsDigit(*p); ++p, ++count, ++fraction)
-      digits = digits * 10 + static_cast<unsigned>(*p - '0');
-  if (*p == '\0' && count <= 15 && (count > 0 || p == token)) {
-    // (Converted as signed integers: exact, and 0 is +0 in every mode.)
-    if (fraction == 0) {
-      value = static_cast<double>(static_cast<std::int64_t>(digits));
-    } else if (const std::uint64_t q = digits * InversesOfFive[fraction];
-               q <= QuotientLimits[fraction]) {
-      value = static_cast<double>(static_cast<std::int64_t>(q)) *
-              PowersOfHalf[fraction];  // 2.25 is 9 / 4: exact
-    } else {
-      value = static_cast<double>(static_cast<std::int64_t>(digits)) / PowersOfTen[fraction];
-    }
-    return 0;
-  }
+  const char *p = token;  // the common short forms first
+  if (ReadShortDecimal(value, p) && *p == '\0') return 0;
   return ConvertDecimal(value, token);
 }
 
-// number := token, converted whole. Both are inlined here, so that the
-// grammar pays one call per number; the token buffer lives in this frame,
-// which recurses no further, and so stays out of the frames of the
+// number := token, converted whole. A short decimal that a delimiter ends
+// (12+, 2.25)) is read where it stands, without cutting the token out;
+// everything else is cut out and converted. Both are inlined here, so that
+// the grammar pays one call per number; the token buffer lives in this
+// frame, which recurses no further, and so stays out of the frames of the
 // recursion.
 [[gnu::noinline, gnu::flatten]] int ReadNumber(double &value, const char *text, int &cursor) {
+  SkipSpaces(text, cursor);
+  const char *p = text + cursor;
+  if (ReadShortDecimal(value, p) && TokenStops[*p] == 1) {
+    cursor = static_cast<int>(p - text);
+    return 0;
+  }
   char token[TokenSize];
   ScanNumber(token, text, cursor);
   return ConvertNumber(value, token);
