@@ -67,6 +67,23 @@ inline constexpr CharacterTable OperatorStarts = [] {
   return table;
 }();
 
+// The code of the operator that a character is by itself: where the first
+// entry that starts with it is that one character, it is the entry that
+// matches, and no other is tried.
+struct OperatorCodeTable {
+  std::uint16_t at[256] = {};
+  constexpr std::uint16_t operator[](char c) const { return at[static_cast<unsigned char>(c)]; }
+};
+inline constexpr OperatorCodeTable SingleOperators = [] {
+  OperatorCodeTable table;
+  for (int c = 1; c < 256; ++c) {
+    const int first = OperatorStarts.at[c];
+    if (first != 0 && OperatorTable[first - 1].text[1] == '\0')
+      table.at[c] = OperatorTable[first - 1].code;
+  }
+  return table;
+}();
+
 // 1 for the characters that start an operator entry of level 7 or less,
 // the only ones that can follow a number as a postfix operator ("!").
 inline constexpr CharacterTable PostfixStarts = [] {
@@ -81,6 +98,11 @@ inline constexpr CharacterTable PostfixStarts = [] {
 inline int MatchOperator(std::uint16_t &code, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
   const char *at = text + cursor;
+  if (const std::uint16_t single = SingleOperators[*at]) {  // "+"
+    code = single;
+    ++cursor;
+    return 1;
+  }
   const int first = OperatorStarts[*at];
   if (first == 0) return 0;
   for (const OperatorEntry *entry = OperatorTable + first - 1; entry->text != nullptr; ++entry) {
