@@ -27,7 +27,7 @@ int EvalGroup(double &value, EvalState &s) {
 }
 
 // number [ "!" ]: a "!" directly after a number is postfix
-int EvalNumber(double &value, EvalState &s) {
+[[gnu::always_inline]] inline int EvalNumber(double &value, EvalState &s) {
   if (ReadNumber(value, s.text, s.cursor)) return 1;
   std::uint16_t code = 0;
   if (MatchPostfix(code, s.text, s.cursor))
