@@ -216,6 +216,45 @@ constexpr Pair TwoProduct(double a, double b) {
   return {p, Product::Error(a, b, p)};
 }
 
+// The arithmetic of pairs, about 106 bits (the logarithm and exponential
+// of pow); the product's error comes from Product (SplitProduct or
+// FusedProduct).
+constexpr Pair operator+(Pair x, Pair y) {
+  Pair s = TwoSum(x.hi, y.hi);
+  const Pair t = TwoSum(x.lo, y.lo);
+  s = QuickTwoSum(s.hi, s.lo + t.hi);
+  return QuickTwoSum(s.hi, s.lo + t.lo);
+}
+
+// x + Pair{d, 0}, the same bits in two steps fewer, for x from a two-sum
+// (|x.lo| at most half an ulp of x.hi) where x.hi and d do not cancel: of
+// the same sign, or one at most a quarter of the other, and not both -0.
+// The full sum's steps with the zero, TwoSum(x.lo, 0) and the last
+// QuickTwoSum(h, l + 0), change nothing then: l is the exact error of h,
+// being far below it, so h + l rounds to h; and no zero met here is -0
+// (rounding to nearest, a two-sum's error never is).
+constexpr Pair PlusDouble(Pair x, double d) {
+  const Pair s = TwoSum(x.hi, d);
+  return QuickTwoSum(s.hi, s.lo + x.lo);
+}
+
+template <class Product>
+constexpr Pair Times(Pair x, Pair y) {
+  const Pair p = TwoProduct<Product>(x.hi, y.hi);
+  return QuickTwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+// x / y; the last term is far below the first two.
+template <class Product>
+constexpr Pair Quotient(Pair x, Pair y) {
+  const double q1 = x.hi / y.hi;
+  Pair r = x + Times<Product>(y, Pair{-q1, 0.0});
+  const double q2 = r.hi / y.hi;
+  r = r + Times<Product>(y, Pair{-q2, 0.0});
+  const double q3 = r.hi / y.hi;
+  return PlusDouble(QuickTwoSum(q1, q2), q3);
+}
+
 // ---------------------------------------------------------------------------
 // The four operations
 // ---------------------------------------------------------------------------

@@ -106,31 +106,6 @@ bool PowBySquaring(double x, double y, double &result) {
 // midpoint. Only IEEE double operations in a fixed order are used, so the
 // bits are the same on every target.
 
-// The pairs' arithmetic on the error-free transforms of Arithmetic.h; the
-// product's error comes from Product (SplitProduct or FusedProduct).
-constexpr Pair operator+(Pair x, Pair y) {
-  Pair s = TwoSum(x.hi, y.hi);
-  const Pair t = TwoSum(x.lo, y.lo);
-  s = QuickTwoSum(s.hi, s.lo + t.hi);
-  return QuickTwoSum(s.hi, s.lo + t.lo);
-}
-
-template <class Product>
-constexpr Pair Times(Pair x, Pair y) {
-  const Pair p = TwoProduct<Product>(x.hi, y.hi);
-  return QuickTwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
-}
-
-template <class Product>
-constexpr Pair Quotient(Pair x, Pair y) {
-  const double q1 = x.hi / y.hi;
-  Pair r = x + Times<Product>(y, Pair{-q1, 0.0});
-  const double q2 = r.hi / y.hi;
-  r = r + Times<Product>(y, Pair{-q2, 0.0});
-  const double q3 = r.hi / y.hi;
-  return QuickTwoSum(q1, q2) + Pair{q3, 0.0};
-}
-
 // ln 2 as a pair, and ln 2 / 32 in three parts, the first short enough
 // that its product with any multiple below 2^16 is exact.
 constexpr Pair Ln2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
@@ -157,6 +132,8 @@ constexpr auto InverseFactorial = [] {
   }
   return c;
 }();
+static_assert(InverseOdd[0].lo == 0.0 && InverseFactorial[0].lo == 0.0 &&
+              InverseFactorial[1].lo == 0.0 && InverseFactorial[2].lo == 0.0);
 
 // 2^(j/32), j = 0 to 31.
 static const Pair PowersOfTwo[] = {
@@ -266,7 +243,8 @@ Pair LogPairWith(double x) {
   double tail = InverseOdd[7].hi;
   for (int n = 6; n >= 4; --n) tail = tail * z.hi + InverseOdd[n].hi;
   Pair series{tail, 0.0};
-  for (int n = 3; n >= 0; --n) series = Times<Product>(series, z) + InverseOdd[n];
+  for (int n = 3; n >= 1; --n) series = Times<Product>(series, z) + InverseOdd[n];
+  series = PlusDouble(Times<Product>(series, z), InverseOdd[0].hi);  // 1/1: no low part
   Pair lnm = Times<Product>(series, s);
   lnm = {2 * lnm.hi, 2 * lnm.lo};
   const double kd = static_cast<double>(k);
@@ -288,7 +266,9 @@ Pair ExpPairWith(double th, double tl, int &scale) {
   double tail = InverseFactorial[12].hi;
   for (int i = 11; i >= 7; --i) tail = tail * r.hi + InverseFactorial[i].hi;
   Pair series{tail, 0.0};
-  for (int i = 6; i >= 0; --i) series = Times<Product>(series, r) + InverseFactorial[i];
+  for (int i = 6; i >= 3; --i) series = Times<Product>(series, r) + InverseFactorial[i];
+  for (int i = 2; i >= 0; --i)  // 1/2!, 1/1!, 1/0!: no low parts
+    series = PlusDouble(Times<Product>(series, r), InverseFactorial[i].hi);
   const int j = n & 31;
   scale = (n - j) / 32;
   return Times<Product>(PowersOfTwo[j], series);

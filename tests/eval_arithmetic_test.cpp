@@ -416,3 +416,62 @@ TEST(EvalArithmetic, LastPowerStepRoundsCorrectlyTo64Bits) {
 }  // namespace
 
 #endif  // __x86_64__
+
+// The pairs of the logarithm and exponential: the sum with a double in two
+// steps fewer gives the full sum's bits wherever its callers use it (x.hi
+// and d do not cancel), zeros of either sign in the low parts included.
+namespace {
+
+struct PairBits {
+  std::uint64_t hi, lo;
+  bool operator==(const PairBits &) const = default;
+};
+PairBits BitsOf(Eval1::Pair p) {
+  return {std::bit_cast<std::uint64_t>(p.hi), std::bit_cast<std::uint64_t>(p.lo)};
+}
+
+// A random double of either sign with an exponent from -60 to 60.
+double Moderate(std::mt19937_64 &random) {
+  const double m = 1.0 + static_cast<double>(random() >> 12) * 0x1p-52;
+  return std::ldexp(random() % 2 ? m : -m, static_cast<int>(random() % 121) - 60);
+}
+
+TEST(EvalPairs, SumWithADoubleGivesTheFullSumsBits) {
+  struct Case {
+    const char *tag;
+    Eval1::Pair x;
+    double d;
+  };
+  std::vector<Case> cases = {
+      {"zero x", {0.0, 0.0}, 1.0},
+      {"-0 low part", {0x1p-10, -0.0}, 1.0},
+      {"-0 low part, d below", {1.0, -0.0}, 0x1p-80},
+      {"low part at half an ulp", {0.25, 0x1p-55}, 0.5},
+      {"a series step", {0x1.5555555555555p-3, 0x1.5555555555555p-57}, 0.5},
+      {"opposite signs, d four times x", {-0.25, 0x1p-60}, 1.0},
+  };
+  std::mt19937_64 random(47);
+  for (int i = 0; i < 300000; ++i) {
+    const double a = Moderate(random);
+    const Eval1::Pair x = Eval1::TwoSum(
+        a, std::ldexp(Moderate(random), std::ilogb(a) - 53 - static_cast<int>(random() % 60)));
+    // d of the same sign, or at least four times x.hi, or at most a quarter
+    const int above = 3 + static_cast<int>(random() % 60),
+              below = -3 - static_cast<int>(random() % 60);
+    double d = Moderate(random);
+    if (i % 3 == 0) d = std::copysign(d, x.hi);
+    if (i % 3 == 1) d = std::ldexp(d, std::ilogb(x.hi) + above);
+    if (i % 3 == 2) d = std::ldexp(d, std::ilogb(x.hi) + below);
+    cases.push_back({"random", x, d});
+  }
+  int wrong = 0;
+  for (const Case &c : cases) {
+    const PairBits full = BitsOf(c.x + Eval1::Pair{c.d, 0.0});
+    const PairBits shorter = BitsOf(Eval1::PlusDouble(c.x, c.d));
+    if (full != shorter && ++wrong <= 10)
+      ADD_FAILURE() << c.tag << ": " << std::hexfloat << c.x.hi << " + " << c.x.lo << " + " << c.d;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
