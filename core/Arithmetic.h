@@ -414,6 +414,22 @@ inline std::int64_t TruncateToInt64(double v) {
 // Exactness tests on the significand
 // ---------------------------------------------------------------------------
 
+// An odd divisor, for exact division without a divide instruction: d
+// divides m exactly when q = m * (the inverse of d modulo 2^64) is at most
+// (2^64 - 1) / d, and q is then the quotient.
+struct OddDivisor {
+  std::uint64_t inverse = 1, limit = UINT64_MAX;  // 1
+  constexpr OddDivisor() = default;
+  constexpr explicit OddDivisor(std::uint64_t d) : inverse(d), limit(UINT64_MAX / d) {
+    assert(d % 2 == 1);
+    for (int i = 0; i < 5; ++i) inverse *= 2 - d * inverse;  // right to 3 bits; each step doubles them
+  }
+  constexpr bool Divides(std::uint64_t m, std::uint64_t &quotient) const {
+    quotient = m * inverse;
+    return quotient <= limit;
+  }
+};
+
 // The bits of a normal double: the exponents of its top and of its lowest
 // set significand bit, and the odd integer they span. False for zero,
 // subnormals, infinities and NaN.

@@ -212,9 +212,11 @@ bool IsPiMultiple(double v) {
     NormalSignificand(Pi, s);
     return s;
   }();
+  static constexpr OddDivisor PiOdd(PiBits.odd);
   Significand s;
   if (!NormalSignificand(v, s)) return false;  // a subnormal: below pi
-  return s.odd % PiBits.odd == 0 && s.low >= PiBits.low;
+  std::uint64_t q;
+  return PiOdd.Divides(s.odd, q) && s.low >= PiBits.low;
 }
 
 // named := name [ what the name takes ]; 0 with the cursor unmoved otherwise

@@ -148,24 +148,12 @@ bool BeyondExtended(const char *token, int order) {
   return false;
 }
 
-// d divides m exactly when m * (the inverse of d modulo 2^64) is at most
-// (2^64 - 1) / d; the product is then the quotient.
-constexpr std::uint64_t Inverse(std::uint64_t d) {
-  std::uint64_t x = d;  // right to 3 bits for odd d; each step doubles them
-  for (int i = 0; i < 5; ++i) x *= 2 - d * x;
-  return x;
-}
-static constexpr auto InversesOfFive = [] {
-  std::array<std::uint64_t, 16> inverses{};
+// 5^k, k = 0 to 15.
+static constexpr auto PowersOfFive = [] {
+  std::array<OddDivisor, 16> divisors{};
   std::uint64_t power = 1;
-  for (auto &inverse : inverses) inverse = Inverse(power), power *= 5;
-  return inverses;
-}();
-static constexpr auto QuotientLimits = [] {
-  std::array<std::uint64_t, 16> limits{};
-  std::uint64_t power = 1;
-  for (auto &limit : limits) limit = UINT64_MAX / power, power *= 5;
-  return limits;
+  for (auto &divisor : divisors) divisor = OddDivisor(power), power *= 5;
+  return divisors;
 }();
 // 2^-k, k = 0 to 15.
 static constexpr auto PowersOfHalf = [] {
@@ -215,7 +203,7 @@ double ShortDecimal(std::uint64_t digits, int fraction) {
   // (Converted as signed integers: exact, and 0 is +0 in every mode.)
   if (fraction == 0) return static_cast<double>(static_cast<std::int64_t>(digits));  // 12
   // 2.25 is 9 / 4: exact
-  if (const std::uint64_t q = digits * InversesOfFive[fraction]; q <= QuotientLimits[fraction])
+  if (std::uint64_t q; PowersOfFive[fraction].Divides(digits, q))
     return static_cast<double>(static_cast<std::int64_t>(q)) * PowersOfHalf[fraction];
   // 0.1 is 1 / 10, rounded once
   return static_cast<double>(static_cast<std::int64_t>(digits)) / PowersOfTen[fraction];
