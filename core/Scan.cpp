@@ -262,17 +262,25 @@ int ConvertNumber(double &value, const char *token) {
   return ConvertDecimal(value, token);
 }
 
-// number := token, converted whole. A short decimal that a delimiter ends
-// (12+, 2.25)) is read where it stands, without cutting the token out;
-// everything else is cut out and converted. Both are inlined here, so that
-// the grammar pays one call per number; the token buffer lives in this
-// frame, which recurses no further, and so stays out of the frames of the
-// recursion.
+// number := token, converted whole. A short decimal or a hex number that a
+// delimiter ends (2.25+, 0x1F+) is read where it stands; any other token is
+// cut out and converted, both inlined here, so that the grammar pays one
+// call per number. The token buffer lives in this frame, which recurses no
+// further, and so stays out of the frames of the recursion.
 [[gnu::noinline, gnu::flatten]] int ReadNumber(double &value, const char *text, int &cursor) {
   SkipSpaces(text, cursor);
-  const char *p = text + cursor;
-  if (ReadShortDecimal(value, p) && TokenStops[*p] == 1) {
-    cursor = static_cast<int>(p - text);
+  const char *const start = text + cursor;
+  const char *p = start;
+  if (p[0] == '0' && p[1] == 'x') {  // 0x1F+: hex digits up to a delimiter
+    for (p += 2; HexDigit(*p) >= 0 && p - start < TokenSize - 1; ++p) {
+    }
+    if (TokenStops[*p] == 1) {
+      value = ConvertHex(start + 2);
+      cursor += static_cast<int>(p - start);
+      return 0;
+    }
+  } else if (ReadShortDecimal(value, p) && TokenStops[*p] == 1) {  // 2.25+
+    cursor += static_cast<int>(p - start);
     return 0;
   }
   char token[TokenSize];

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/Eval1Internal.h"
 #include "core/EvalState.h"
@@ -80,6 +81,41 @@ TEST(EvalScan, ScanNumberCutsLongRunsAt300) {
     EXPECT_EQ(cursor, c.end);
     for (std::size_t i = TokenSize; i < sizeof token; ++i)
       EXPECT_EQ(token[i], '#') << "written beyond the buffer at " << i;
+  }
+}
+
+// ReadNumber reads short decimals and hex numbers where they stand: the
+// same status, value and cursor as cutting the token out and converting it.
+TEST(EvalScan, ReadNumberReadsWhatItsTokenSays) {
+  // clang-format off
+  std::vector<std::string> texts = {
+      "12+3", "  7)", "-5", "", "   ", "3!", "2@pi", "1,5", "007",       // ended by a delimiter
+      "1e-5", "2x", "1.5.2", "0X1F", "1.25 ",                           // not a short decimal
+      ".", ".5", "5.", "0.000001",                                      // points
+      "123456789012345", "1234567890123456", "1.23456789012345",        // 15 digits and 16
+      "12345678901234.5+1", "0.1234567890123456", "99999999999999.9*2",
+      "0x1F+1", "0x", "0x+1", "0xffffffff", "0x1G*2",                   // hex
+  };
+  // clang-format on
+  for (const int length : {297, 298, 299, 300, 301, 302, 1000}) {  // hex runs, the token cut at 299
+    std::string hex = "0x";
+    for (int i = 0; static_cast<int>(hex.size()) < length; ++i) hex += "0123456789abcdef"[i % 16];
+    texts.push_back(hex + "+1");
+    texts.push_back(hex + "g+1");
+  }
+  for (const std::string &text : texts) {
+    SCOPED_TRACE(text);
+    char token[TokenSize];
+    int tokenCursor = 0, readCursor = 0;
+    double tokenValue = -1, readValue = -1;
+    ScanNumber(token, text.c_str(), tokenCursor);
+    const int tokenStatus = ConvertNumber(tokenValue, token);
+    const int readStatus = ReadNumber(readValue, text.c_str(), readCursor);
+    EXPECT_EQ(readStatus, tokenStatus);
+    EXPECT_EQ(readCursor, tokenCursor);
+    if (tokenStatus == 0) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(readValue), std::bit_cast<std::uint64_t>(tokenValue));
+    }
   }
 }
 
