@@ -169,7 +169,13 @@ struct NestingLevel {
 // ---------------------------------------------------------------------------
 
 // Scan.cpp
-int ReadNumber(double &value, const char *text, int &cursor);
+// A number and the cursor after it (-1 when its token is no number),
+// returned in registers: the grammar reads on from the cursor at once.
+struct NumberRead {
+  double value;
+  int cursor;
+};
+NumberRead ReadNumber(const char *text, int cursor);
 
 // Grammar.cpp
 int EvalPrimary(double &value, EvalState &s);

@@ -28,7 +28,10 @@ int EvalGroup(double &value, EvalState &s) {
 
 // number [ "!" ]: a "!" directly after a number is postfix
 [[gnu::always_inline]] inline int EvalNumber(double &value, EvalState &s) {
-  if (ReadNumber(value, s.text, s.cursor)) return 1;
+  const NumberRead number = ReadNumber(s.text, s.cursor);
+  if (number.cursor < 0) return 1;
+  value = number.value;
+  s.cursor = number.cursor;
   std::uint16_t code = 0;
   if (MatchPostfix(code, s.text, s.cursor))
     value = ApplyOperator(code, value, 0.0, s.context.reportMathError);

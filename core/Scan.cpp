@@ -1,7 +1,8 @@
 // The evaluator's lexical layer: number tokens and their conversion (the
 // blanks and operators are in EvalState.h, where the grammar inlines them).
 // Each routine takes its out-parameter first, then the text and the cursor,
-// which it advances past what it consumes.
+// which it advances past what it consumes; ReadNumber, which the grammar
+// calls for every number, returns the value and the cursor instead.
 #include <array>
 #include <charconv>
 #include <climits>
@@ -267,25 +268,22 @@ int ConvertNumber(double &value, const char *token) {
 // cut out and converted, both inlined here, so that the grammar pays one
 // call per number. The token buffer lives in this frame, which recurses no
 // further, and so stays out of the frames of the recursion.
-[[gnu::noinline, gnu::flatten]] int ReadNumber(double &value, const char *text, int &cursor) {
+[[gnu::noinline, gnu::flatten]] NumberRead ReadNumber(const char *text, int cursor) {
   SkipSpaces(text, cursor);
   const char *const start = text + cursor;
   const char *p = start;
+  double value;
   if (p[0] == '0' && p[1] == 'x') {  // 0x1F+: hex digits up to a delimiter
     for (p += 2; HexDigit(*p) >= 0 && p - start < TokenSize - 1; ++p) {
     }
-    if (TokenStops[*p] == 1) {
-      value = ConvertHex(start + 2);
-      cursor += static_cast<int>(p - start);
-      return 0;
-    }
+    if (TokenStops[*p] == 1) return {ConvertHex(start + 2), cursor + static_cast<int>(p - start)};
   } else if (ReadShortDecimal(value, p) && TokenStops[*p] == 1) {  // 2.25+
-    cursor += static_cast<int>(p - start);
-    return 0;
+    return {value, cursor + static_cast<int>(p - start)};
   }
   char token[TokenSize];
   ScanNumber(token, text, cursor);
-  return ConvertNumber(value, token);
+  if (ConvertNumber(value, token)) return {0.0, -1};
+  return {value, cursor};
 }
 
 }  // namespace Eval1

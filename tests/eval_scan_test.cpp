@@ -106,15 +106,14 @@ TEST(EvalScan, ReadNumberReadsWhatItsTokenSays) {
   for (const std::string &text : texts) {
     SCOPED_TRACE(text);
     char token[TokenSize];
-    int tokenCursor = 0, readCursor = 0;
-    double tokenValue = -1, readValue = -1;
+    int tokenCursor = 0;
+    double tokenValue = -1;
     ScanNumber(token, text.c_str(), tokenCursor);
     const int tokenStatus = ConvertNumber(tokenValue, token);
-    const int readStatus = ReadNumber(readValue, text.c_str(), readCursor);
-    EXPECT_EQ(readStatus, tokenStatus);
-    EXPECT_EQ(readCursor, tokenCursor);
+    const NumberRead read = ReadNumber(text.c_str(), 0);
+    EXPECT_EQ(read.cursor, tokenStatus == 0 ? tokenCursor : -1);
     if (tokenStatus == 0) {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(readValue), std::bit_cast<std::uint64_t>(tokenValue));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value), std::bit_cast<std::uint64_t>(tokenValue));
     }
   }
 }
