@@ -9,9 +9,9 @@
 
 #include <string>
 
+#include "components/Application.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "components/Application.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -131,7 +131,11 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
 }
 
 // Enter in one field rewrites the other two; "=" stands for the text the
-// field had before. Character texts are compared as Shift-JIS bytes.
+// field had before. The number fields read the full-width ASCII forms and
+// the ideographic space as ASCII before their own rules; the field keeps
+// what was typed, and an error names it as typed. The character field takes
+// full-width letters as the characters they are. Character texts are
+// compared as Shift-JIS bytes; a null error means none.
 TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
   enum Field { kDecimal, kHex, kChar };
   struct Case {
@@ -141,8 +145,8 @@ TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
     const char *hex;
     std::string character;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const char *error = nullptr;
   };
-  const std::string same = "=";
   const Case cases[] = {
       {kDecimal, "65", "=", "00000041", "A"},
       {kDecimal, "$41", "=", "00000041", "A"},
@@ -182,43 +186,7 @@ TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
       {kChar, "", "0", "00000000", "="},
       {kChar, "あい", "41090", "0000A082", "="},
       {kChar, "A", "65", "00000041", "=", Qt::AltModifier},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.field == kDecimal ? "decimal "
-                             : c.field == kHex   ? "hex "
-                                                 : "character ") +
-                 "'" + c.typed + "'");
-    ShowBox();
-    SetFields("d", "h", "c");
-    TEdit *field = c.field == kDecimal ? box->e10sin : c.field == kHex ? box->eHex : box->eAsci;
-    Enter(field, c.typed, c.modifiers);
-    EXPECT_EQ(field->Text(), c.typed);  // Enter never reached the edit
-    EXPECT_EQ(Focused(), TQtAccess::Widget(field));
-    EXPECT_EQ(box->e10sin->Text(), c.field == kDecimal ? c.typed : c.decimal);
-    EXPECT_EQ(box->eHex->Text(), c.field == kHex ? c.typed : c.hex);
-    if (c.field == kChar)
-      EXPECT_EQ(box->eAsci->Text(), c.typed);
-    else
-      EXPECT_EQ(box->eAsci->AnsiText(), c.character);
-  }
-}
-
-// The number fields read the full-width ASCII forms and the ideographic
-// space as ASCII before their own rules; the field keeps what was typed, and
-// an error names it as typed. The character field takes full-width letters
-// as the characters they are. Character texts are compared as Shift-JIS
-// bytes; a null error means none.
-TEST_F(ChangBoxTest, NumberFieldsReadFullWidthFormsAsAscii) {
-  enum Field { kDecimal, kHex, kChar };
-  struct Case {
-    Field field;
-    const char *typed;
-    const char *decimal;  // "=": unchanged
-    const char *hex;
-    std::string character;
-    const char *error = nullptr;
-  };
-  const Case cases[] = {
+      // full-width forms
       {kDecimal, "６５", "=", "00000041", "A"},
       {kDecimal, "6５", "=", "00000041", "A"},
       {kDecimal, "－１", "=", "FFFFFFFF", "\xFF\xFF"},
@@ -226,9 +194,9 @@ TEST_F(ChangBoxTest, NumberFieldsReadFullWidthFormsAsAscii) {
       {kDecimal, "＄４１", "=", "00000041", "A"},
       {kDecimal, "０ｘ４１", "=", "00000041", "A"},
       {kDecimal, "　６５", "=", "00000041", "A"},  // U+3000, a leading blank
-      {kDecimal, "６５　", "=", "=", "=", "'６５　' は整数ではありません."},
-      {kDecimal, "６．５", "=", "=", "=", "'６．５' は整数ではありません."},
-      {kDecimal, "ー１", "=", "=", "=", "'ー１' は整数ではありません."},  // U+30FC is no minus
+      {kDecimal, "６５　", "=", "=", "=", {}, "'６５　' は整数ではありません."},
+      {kDecimal, "６．５", "=", "=", "=", {}, "'６．５' は整数ではありません."},
+      {kDecimal, "ー１", "=", "=", "=", {}, "'ー１' は整数ではありません."},  // U+30FC is no minus
       {kHex, "８２Ａ０", "33440", "=", "\xA0\x82"},
       {kHex, "Ａ０８２", "41090", "=", "\x82\xA0"},
       {kHex, "ａ０８２", "41090", "=", "\x82\xA0"},
@@ -241,17 +209,18 @@ TEST_F(ChangBoxTest, NumberFieldsReadFullWidthFormsAsAscii) {
       {kChar, "Ａ", "24706", "00006082", "="},  // 82 60 in Shift-JIS
       {kChar, "６", "21890", "00005582", "="},  // 82 55
   };
-  ShowBox();
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.field == kDecimal ? "decimal "
                              : c.field == kHex   ? "hex "
                                                  : "character ") +
                  "'" + c.typed + "'");
+    ShowBox();
     SetFields("d", "h", "c");
     TEdit *field = c.field == kDecimal ? box->e10sin : c.field == kHex ? box->eHex : box->eAsci;
     BoxAnswerer answer({Qt::Key_Return});
-    Enter(field, c.typed);
-    EXPECT_EQ(field->Text(), c.typed);
+    Enter(field, c.typed, c.modifiers);
+    EXPECT_EQ(field->Text(), c.typed);  // Enter never reached the edit
+    EXPECT_EQ(Focused(), TQtAccess::Widget(field));
     if (c.error != nullptr) {
       ASSERT_EQ(answer.seen.size(), 1u);
       EXPECT_EQ(answer.seen[0].text, c.error);
