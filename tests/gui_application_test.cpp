@@ -196,17 +196,12 @@ TEST(ApplicationTest, MessageBoxShowsWhatTheFlagsAskFor) {
 // A box without Cancel can only be answered with one of its buttons.
 TEST(ApplicationTest, YesNoBoxIgnoresEscapeAndClose) {
   bool stayedOpen = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    poll.stop();
+  EachBox check([&](MessageDialog *box) {
     QTest::keyClick(box, Qt::Key_Escape);
     box->close();
     stayedOpen = box->isVisible() && !box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
     QTest::keyClick(box, Qt::Key_Y);
   });
-  poll.start(5);
   EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::Yes);
   EXPECT_TRUE(stayedOpen);
 }
@@ -231,17 +226,12 @@ TEST(ApplicationTest, MnemonicsAnswerAtOnce) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     bool answeredOnTheKey = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      poll.stop();
+    EachBox check([&](MessageDialog *box) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(box));
       QTest::keyClick(box, c.key, c.modifiers);
       answeredOnTheKey = box->ClickedButton() != nullptr && !box->isVisible();
       if (!answeredOnTheKey) box->Buttons().front()->click();
     });
-    poll.start(5);
     const int result = Application->MessageBox("text", "caption", c.flags);
     EXPECT_TRUE(answeredOnTheKey);
     EXPECT_EQ(result, c.result);
@@ -278,11 +268,7 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      poll.stop();
+    EachBox check([&](MessageDialog *box) {
       checked = true;
       const QRect screen = box->screen()->availableGeometry();
       QLabel *label = box->TextLabel();
@@ -323,7 +309,6 @@ TEST(ApplicationTest, LongTextsBreakToTheScreenAndTheButtonsStayOnIt) {
       }
       QTest::keyClick(box, Qt::Key_Return);
     });
-    poll.start(5);
     EXPECT_EQ(Application->MessageBox(c.text, "caption", MB_OK | MB_ICONERROR), id::Ok);
     EXPECT_TRUE(checked);
   }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,21 +30,39 @@ struct BoxSeen {
   bool owned = false;  // has a parent window
 };
 
-// While alive, answers every message box that opens with the next key of
-// its list (Enter once the list is used up) and records what it showed.
-class BoxAnswerer {
+// While alive, calls check once for every message box that opens, as soon
+// as it is shown. Polling pauses while check runs, so that check may wait
+// in an event loop of its own (and answer the box, or not).
+class EachBox {
 public:
-  explicit BoxAnswerer(std::deque<int> keys = {}) : keys_(std::move(keys)) {
+  explicit EachBox(std::function<void(MessageDialog *)> check) : check_(std::move(check)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(5);
   }
-  std::vector<BoxSeen> seen;
 
 private:
   void Poll() {
     auto *box = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
-    box->setProperty("answered", true);
+    if (box == nullptr || !box->isVisible() || box->property("checked").toBool()) return;
+    box->setProperty("checked", true);
+    timer_.stop();
+    check_(box);
+    timer_.start(5);
+  }
+
+  std::function<void(MessageDialog *)> check_;
+  QTimer timer_;
+};
+
+// While alive, answers every message box that opens with the next key of
+// its list (Enter once the list is used up) and records what it showed.
+class BoxAnswerer {
+public:
+  explicit BoxAnswerer(std::deque<int> keys = {}) : keys_(std::move(keys)) {}
+  std::vector<BoxSeen> seen;
+
+private:
+  void Answer(MessageDialog *box) {
     BoxSeen s;
     s.text = box->Text().toStdString();
     s.caption = box->windowTitle().toStdString();
@@ -64,7 +83,7 @@ private:
   }
 
   std::deque<int> keys_;
-  QTimer timer_;
+  EachBox boxes_{[this](MessageDialog *box) { Answer(box); }};
 };
 
 // The widget that has the focus inside the form's window.

@@ -251,13 +251,7 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     int seen = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-      if (message == nullptr || !message->isVisible() || message->property("checked").toBool())
-        return;
-      message->setProperty("checked", true);
-      poll.stop();
+    EachBox check([&](MessageDialog *message) {
       ++seen;
       EXPECT_TRUE(Eventually([&] {
         return Level(message) > Level(Window(box)) && x.InputFocus() == Id(message) &&
@@ -268,9 +262,7 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
       EXPECT_EQ(x.InputFocus(), Id(message));
       EXPECT_EQ(QApplication::activeWindow(), message);
       QTest::keyClick(message, Qt::Key_Return);
-      poll.start(5);
     });
-    poll.start(5);
     c.open();
     EXPECT_EQ(seen, c.boxes);
   }
@@ -312,11 +304,7 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   }));
 
   bool checked = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-    if (message == nullptr || !message->isVisible()) return;
-    poll.stop();
+  EachBox check([&](MessageDialog *message) {
     checked = true;
     const std::vector<uint32_t> hints = x.Property(Id(message), "_MOTIF_WM_HINTS");
     EXPECT_GE(hints.size(), 2u);
@@ -336,7 +324,6 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
     EXPECT_EQ(message->ClickedButton(), nullptr);
     QTest::keyClick(message, Qt::Key_N);
   });
-  poll.start(5);
   EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::No);
   EXPECT_TRUE(checked);
 }
@@ -446,11 +433,7 @@ TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated)
       ASSERT_TRUE(Eventually([&] { return !x.Viewable(Id(main)); }));
     }
     bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget *message = QApplication::activeModalWidget();
-      if (message == nullptr || !message->isVisible()) return;
-      poll.stop();
+    EachBox check([&](MessageDialog *message) {
       seen = true;
       EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
       x.Send(Id(message), "WM_CHANGE_STATE", {IconicState});
@@ -465,7 +448,6 @@ TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated)
       }));
       QTest::keyClick(message, Qt::Key_N);
     });
-    poll.start(5);
     EXPECT_EQ(Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING), id::No);
     EXPECT_TRUE(seen);
     if (!c.historyShown) {
@@ -589,16 +571,11 @@ TEST_F(WindowManagerTest, LegacyWindowNamesReadAsTheTitles) {
   for (const char *title : {"ポロメ Ver0.1", "porome", "Größe"}) {
     SCOPED_TRACE(std::string("message box ") + title);
     bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget *message = QApplication::activeModalWidget();
-      if (message == nullptr || !message->isVisible()) return;
-      poll.stop();
+    EachBox check([&](MessageDialog *message) {
       seen = true;
       expectNames(message, title);
       QTest::keyClick(message, Qt::Key_Return);
     });
-    poll.start(5);
     Application->MessageBox("text", title, MB_OK);
     EXPECT_TRUE(seen);
   }
@@ -759,13 +736,7 @@ TEST_F(WindowManagerTest, MessageBoxesTakeTheKeyboardBackWhenTheProgramIsActivat
     // The window that the box belongs to, and the one that is activated.
     QWidget *top = c.boxShown ? Window(box) : Window(hist);
     std::size_t seen = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *message = dynamic_cast<MessageDialog *>(QApplication::activeModalWidget());
-      if (message == nullptr || !message->isVisible() || message->property("checked").toBool())
-        return;
-      message->setProperty("checked", true);
-      poll.stop();
+    EachBox check([&](MessageDialog *message) {
       const bool owned = seen < c.owned.size() && c.owned[seen];
       ++seen;
       EXPECT_EQ(message->parentWidget(), owned ? top : nullptr);
@@ -796,9 +767,7 @@ TEST_F(WindowManagerTest, MessageBoxesTakeTheKeyboardBackWhenTheProgramIsActivat
       EXPECT_EQ(std::system("xdotool key --clearmodifiers Return"), 0);
       EXPECT_TRUE(Eventually([&] { return !message->isVisible(); }));
       if (message->isVisible()) QTest::keyClick(message, Qt::Key_Return);
-      poll.start(5);
     });
-    poll.start(5);
     c.open();
     EXPECT_EQ(seen, c.owned.size());
   }
