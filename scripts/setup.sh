@@ -19,6 +19,7 @@ POROME_TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
+  libmpfr-dev
 )
 # package.sh and scripts/package-test.sh: Debian's tools for clean builds
 # and tests of the package; the package's Build-Depends (debian/control)
