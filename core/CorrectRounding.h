@@ -1,0 +1,36 @@
+// What the correctly rounded functions share: the rounding test of a fast
+// result, and the count of the calls that needed the accurate path.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/Arithmetic.h"
+
+namespace Eval1 {
+
+// The double nearest f, where v = hi + lo approximates f within
+// bound * |hi| (bound a power of two, |lo| far below bound * |hi| times
+// 2^53): false where the error leaves the rounding in doubt. The nearest
+// double is monotonic, so f rounds as both ends of [v - e, v + e] do when
+// they round alike; lo + e and lo - e are each rounded once, and that
+// error, 2^-53 |lo +- e|, is covered by the bound's margin over the
+// callers' proven errors. Needs rounding to nearest.
+inline bool RoundsSurely(Pair v, double bound, double &result) {
+  const double e = std::fabs(v.hi) * bound;
+  const double up = v.hi + (v.lo + e), down = v.hi + (v.lo - e);
+  result = up;
+  return up == down;
+}
+
+// Counts one call that took an accurate path (AccuratePathCalls).
+void CountAccuratePath();
+
+// The accurate paths alone, rounded to the nearest double, for arguments
+// inside the function's domain and outside its special cases (for the
+// tests, which hold them to the reference on many more arguments than take
+// them in use).
+double AccurateLn(double x);
+double AccurateLog10(double x);
+
+}  // namespace Eval1
