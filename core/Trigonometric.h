@@ -1,12 +1,24 @@
-// The reduction of the argument of sin, cos and tan to a quarter turn,
-// for every double below 2^53.
+// The sine and cosine of a double in radians, |x| < 2^53, correctly
+// rounded to nearest, the same bits on every target and with either exact
+// product. Behind MathSin and MathCos, which handle the arguments outside
+// that range.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/Arithmetic.h"
 
 namespace Eval1 {
+
+// |x| < 2^53 (asserted); the rounding must be to nearest (the evaluator's
+// floating-point state).
+double CorrectSin(double x);
+double CorrectCos(double x);
+
+// ---------------------------------------------------------------------------
+// The pieces, for the tests
+// ---------------------------------------------------------------------------
 
 // x = (4 n + quadrant) pi/2 + r, r = r.hi + r.lo, |r| <= pi/4 + 2^-32, for
 // 0 <= x < 2^53: from the short reduction below 2^20 (relative error of r
@@ -28,5 +40,16 @@ struct ExactFraction {
   std::uint64_t bits[3];
 };
 ExactFraction ReduceExactly(double x);
+
+// sin(j/128) and cos(j/128), j = 0 to 101, each a double and the rest.
+struct SineCosinePoint {
+  Pair sin, cos;
+};
+std::span<const SineCosinePoint> SineCosinePoints();
+
+// The accurate paths alone, for |x| < 2^53: f(x) correctly rounded
+// (CorrectRounding.h counts their calls).
+double AccurateSin(double x);
+double AccurateCos(double x);
 
 }  // namespace Eval1

@@ -1,5 +1,6 @@
-// The reduction of sin, cos and tan's argument to a quarter turn against
-// MPFR.
+// The pieces of sin, cos and tan against MPFR: the reduction to a quarter
+// turn and the table of the fast path (functions_test.cpp holds the
+// functions themselves to MPFR's nearest double).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -35,6 +36,23 @@ double RelativeError(mpfr_ptr a, mpfr_ptr b) {
 void SetPair(mpfr_ptr out, const Pair &p) {
   mpfr_set_d(out, p.hi, MPFR_RNDN);
   mpfr_add_d(out, out, p.lo, MPFR_RNDN);
+}
+
+// The table's points: each part the nearest double to what is left.
+TEST(TrigonometricMpfr, TablePointsAreTheValuesRounded) {
+  const auto points = Eval1::SineCosinePoints();
+  for (std::size_t j = 0; j < points.size(); ++j) {
+    SCOPED_TRACE("j = " + std::to_string(j));
+    Big a, v, rest;
+    mpfr_set_d(a, static_cast<double>(j) / 128, MPFR_RNDN);
+    for (const bool sine : {true, false}) {
+      const Pair &p = sine ? points[j].sin : points[j].cos;
+      (sine ? mpfr_sin : mpfr_cos)(v, a, MPFR_RNDN);
+      EXPECT_EQ(p.hi, mpfr_get_d(v, MPFR_RNDN)) << (sine ? "sin" : "cos");
+      mpfr_sub_d(rest, v, p.hi, MPFR_RNDN);
+      EXPECT_EQ(p.lo, mpfr_get_d(rest, MPFR_RNDN)) << (sine ? "sin" : "cos");
+    }
+  }
 }
 
 // Arguments: every binade from 2^lowest to 2^53.
