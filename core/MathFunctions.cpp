@@ -397,8 +397,7 @@ double MathCos(double x, MathErrorReporter report) {
   return Trigonometric("cos", x, CorrectCos, report);
 }
 double MathTan(double x, MathErrorReporter report) {
-  return Trigonometric(
-      "tan", x, [](double v) { return std::tan(v); }, report);
+  return Trigonometric("tan", x, CorrectTan, report);
 }
 
 namespace {

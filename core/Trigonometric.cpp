@@ -1,10 +1,10 @@
-// The sine and cosine of a double in radians, correctly rounded.
+// The sine, cosine and tangent of a double in radians, correctly rounded.
 //
 // x = q pi/2 + r, |r| <= pi/4, reduced exactly enough for every double
 // below 2^53 (the double closest to a multiple of pi/2 over the whole
 // range leaves |r| = 4.7e-19, about 2^-60.9, for 6381956970095103 * 2^797:
 // the published worst case of the reduction); then sin x, cos x and tan x
-// are +-sin r or +-cos r, by the quadrant q.
+// are +-sin r, +-cos r or a quotient of the two, by the quadrant q.
 //
 // The fast path: r as a pair of doubles, sin r and cos r from a table at
 // the points a = j/128 nearest to |r| and short series in t = |r| - a,
@@ -297,16 +297,30 @@ Pair CosOf(const Series &s) {
   return QuickTwoSum(h2.hi, ((h1.lo + h2.lo) + (st.lo + cz.lo)) + rest);
 }
 
+// tan = sin / cos (or cot = cos / sin), the quotient of the two pairs:
+// q = n.hi / d.hi, n.hi - q d.hi exact, and n / d = q + (n - q d) / d with
+// an error below 2^-100. Relative error below 2^-68.5 + 2^-72.8 + 2^-100
+// < 2^-68.4.
+constexpr double TanError = 0x1p-66;
+
+template <class Product>
+Pair QuotientOf(const Pair &n, const Pair &d) {
+  const double q = n.hi / d.hi;
+  const double r = Product::Remainder(n.hi, d.hi, q);
+  return QuickTwoSum(q, ((r + n.lo) - q * d.lo) / d.hi);
+}
+
 // Which function of |r| gives f(x), x >= 0, x = (4 n + q) pi/2 + r, and
-// its sign: sin x = sin r, cos r, -sin r, -cos r by q, and
-// cos x = sin(x + pi/2). With sin r = -sin |r| for a negative r,
-// cos r = cos |r|.
-enum class Function { Sin, Cos };
+// its sign: tan x = tan r for an even q and -1/tan r for an odd one;
+// sin x = sin r, cos r, -sin r, -cos r by q, and cos x = sin(x + pi/2).
+// With sin r = -sin |r| for a negative r, cos r = cos |r|.
+enum class Function { Sin, Cos, Tan };
 struct Choice {
-  bool other;  // cos |r| instead of sin |r|
+  bool other;  // cos |r| instead of sin |r|; 1/tan |r| instead of tan |r|
   bool negative;
 };
 Choice ChoiceOf(Function f, unsigned q, bool rNegative) {
+  if (f == Function::Tan) return {(q & 1) != 0, rNegative != ((q & 1) != 0)};
   if (f == Function::Cos) ++q;
   const bool other = (q & 1) != 0;
   return {other, ((q & 2) != 0) != (rNegative && !other)};
@@ -319,9 +333,10 @@ Choice ChoiceOf(Function f, unsigned q, bool rNegative) {
 // r from the exact fraction f (192 bits, relative error below 2^-190 for
 // |f| >= 2^-61.6) times pi/2 (BigConstants::Pi, 2^-191), sin |r| and
 // cos |r| from their Taylor series summed until the terms fall 2^-200
-// below the sum, each operation within 2^-191: a relative error below
-// 2^-180. The hardest arguments of sin and cos in double precision lie about 2^-120 (relative) from
-// a midpoint between two doubles, so this rounds as the exact value does.
+// below the sum, each operation within 2^-191 and the quotient of tan
+// within 2^-186: a relative error below 2^-180. The hardest arguments of
+// sin, cos and tan in double precision lie about 2^-120 (relative) from a
+// midpoint between two doubles, so this rounds as the exact value does.
 
 // sin |r| (odd) or cos |r|, |r| <= pi/4 + 2^-32.
 BigFloat BigSinOrCos(const BigFloat &r, bool cosine) {
@@ -351,7 +366,14 @@ BigFloat BigSinOrCos(const BigFloat &r, bool cosine) {
     rNegative = fraction.negative;
   }
   const Choice choice = ChoiceOf(f, q, rNegative);
-  const double result = BigSinOrCos(r, choice.other).ToDouble();
+  BigFloat y;
+  if (f == Function::Tan) {
+    const BigFloat sine = BigSinOrCos(r, false), cosine = BigSinOrCos(r, true);
+    y = choice.other ? cosine / sine : sine / cosine;
+  } else {
+    y = BigSinOrCos(r, choice.other);
+  }
+  const double result = y.ToDouble();
   return choice.negative ? -result : result;
 }
 
@@ -360,16 +382,16 @@ BigFloat BigSinOrCos(const BigFloat &r, bool cosine) {
 // ---------------------------------------------------------------------------
 
 // Tiny arguments: below 2^-26 sin x rounds to x (x^3/6 is below half an
-// ulp of x, also the smaller one below a power of two), below 2^-27 cos x
-// to 1 (x^2/2 below 2^-55).
+// ulp of x, also the smaller one below a power of two), below 2^-27 tan x
+// to x (x^3/3) and cos x to 1 (x^2/2 below 2^-55).
 bool Tiny(Function f, double x, double &result) {
   const double ax = std::fabs(x);
-  if (!(ax < 0x1p-26) || (f == Function::Cos && !(ax < 0x1p-27))) return false;
+  if (!(ax < 0x1p-26) || (f != Function::Sin && !(ax < 0x1p-27))) return false;
   result = f == Function::Cos ? 1.0 : x;
   return true;
 }
 
-// f(x) = f(|x|), negated for sin of a negative x.
+// f(x) = f(|x|), negated for sin and tan of a negative x.
 double WithSign(Function f, double x, double ofMagnitude) {
   return f != Function::Cos && Negative(x) ? -ofMagnitude : ofMagnitude;
 }
@@ -394,8 +416,16 @@ double TrigonometricWith(Function f, double x) {
   const double u = std::fabs(reduced.r.hi), ul = rNegative ? -reduced.r.lo : reduced.r.lo;
   const Series s = SeriesOf<Product>(u, ul);
   const Choice choice = ChoiceOf(f, reduced.quadrant, rNegative);
-  const Pair y = choice.other ? CosOf<Product>(s) : SinOf<Product>(s);
-  const double bound = choice.other ? CosError : SinError;
+  Pair y;
+  double bound;
+  if (f == Function::Tan) {
+    const Pair sine = SinOf<Product>(s), cosine = CosOf<Product>(s);
+    y = choice.other ? QuotientOf<Product>(cosine, sine) : QuotientOf<Product>(sine, cosine);
+    bound = TanError;
+  } else {
+    y = choice.other ? CosOf<Product>(s) : SinOf<Product>(s);
+    bound = choice.other ? CosError : SinError;
+  }
   if (RoundsSurely(y, bound, result)) return WithSign(f, x, choice.negative ? -result : result);
   return WithSign(f, x, Accurate(f, ax));
 }
@@ -477,8 +507,10 @@ std::span<const SineCosinePoint> SineCosinePoints() { return Points; }
 
 double AccurateSin(double x) { return AccurateOf(Function::Sin, x); }
 double AccurateCos(double x) { return AccurateOf(Function::Cos, x); }
+double AccurateTan(double x) { return AccurateOf(Function::Tan, x); }
 
 double CorrectSin(double x) { return Trigonometric(Function::Sin, x); }
 double CorrectCos(double x) { return Trigonometric(Function::Cos, x); }
+double CorrectTan(double x) { return Trigonometric(Function::Tan, x); }
 
 }  // namespace Eval1

@@ -1,7 +1,7 @@
-// The sine and cosine of a double in radians, |x| < 2^53, correctly
-// rounded to nearest, the same bits on every target and with either exact
-// product. Behind MathSin and MathCos, which handle the arguments outside
-// that range.
+// The sine, cosine and tangent of a double in radians, |x| < 2^53,
+// correctly rounded to nearest, the same bits on every target and with
+// either exact product. Behind MathSin, MathCos and MathTan, which handle
+// the arguments outside that range.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ namespace Eval1 {
 // floating-point state).
 double CorrectSin(double x);
 double CorrectCos(double x);
+double CorrectTan(double x);
 
 // ---------------------------------------------------------------------------
 // The pieces, for the tests
@@ -51,5 +52,6 @@ std::span<const SineCosinePoint> SineCosinePoints();
 // (CorrectRounding.h counts their calls).
 double AccurateSin(double x);
 double AccurateCos(double x);
+double AccurateTan(double x);
 
 }  // namespace Eval1

@@ -73,6 +73,14 @@ const FunctionRow Functions[] = {
      0x1.fffffffffffffp52,
      RightAngleMultiples(),
      {}},
+    {"tan",
+     [](double x) { return Eval1::MathTan(x, nullptr); },
+     Eval1::AccurateTan,
+     mpfr_tan,
+     -0x1.fffffffffffffp52,
+     0x1.fffffffffffffp52,
+     RightAngleMultiples(),
+     {}},
 };
 
 class CorrectlyRounded : public testing::TestWithParam<FunctionRow> {};
@@ -110,14 +118,14 @@ TEST_P(CorrectlyRounded, HardCases) {
   EXPECT_EQ(MpfrTest::CheckFunction(row, arguments, row.accurate), 0);
 }
 
-// sin and cos once more, twenty times as densely, over the binades
+// sin, cos and tan once more, twenty times as densely, over the binades
 // where their values are more than their first terms: 2^-27 to 2^53.
 TEST(CorrectlyRoundedTrigonometric, EqualsMpfrAboveTheTinyArguments) {
   const long perBinade = MpfrTest::EnvironmentNumber("POROME_MPFR_PER_BINADE", 100) * 20;
   const auto seed = static_cast<std::uint64_t>(MpfrTest::EnvironmentNumber("POROME_MPFR_SEED", 1));
   for (const FunctionRow &row : Functions) {
     const std::string name = row.name;
-    if (name != "sin" && name != "cos") continue;
+    if (name != "sin" && name != "cos" && name != "tan") continue;
     std::mt19937_64 random(seed + 2000);
     std::vector<double> arguments;
     for (int e = -27; e < 53; ++e)
