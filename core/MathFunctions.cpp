@@ -825,7 +825,7 @@ double MathAsin(double x, MathErrorReporter report) {
   if (x == 1.0) return StoredHalfPi;
   if (x == -1.0) return -StoredHalfPi;
   if (x == 0.0) return x;
-  return std::asin(x);
+  return RoundedAsin(x);
 }
 
 double MathAcos(double x, MathErrorReporter report) {
@@ -836,7 +836,7 @@ double MathAcos(double x, MathErrorReporter report) {
   if (x == 1.0) return 0.0;
   if (x == -1.0) return StoredPi;
   if (x == 0.0) return StoredHalfPi;
-  return std::acos(x);
+  return RoundedAcos(x);
 }
 
 double MathAtan(double x) {
@@ -844,7 +844,7 @@ double MathAtan(double x) {
   if (IsInfinite(x)) return x > 0.0 ? StoredHalfPi : -StoredHalfPi;
   if (x == 1.0) return StoredQuarterPi;
   if (x == -1.0) return -StoredQuarterPi;
-  return std::atan(x);
+  return RoundedAtan(x);
 }
 
 double MathLog10(double x, MathErrorReporter report) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct FunctionRow {
   double (*accurate)(double);  // the accurate path alone
   MpfrFunction reference;
   double low, high;                 // the domain, both ends included
+  double denseLow, denseHigh;       // magnitudes where the fast path works: 20 times the arguments
   std::vector<double> points;       // each with its neighbours, if in the domain
   std::vector<std::uint64_t> hard;  // arguments (bits) whose values lie closest to a boundary
 };
@@ -39,7 +41,8 @@ inline long EnvironmentNumber(const char *name, long standard) {
 inline bool InDomain(const FunctionRow &row, double x) { return x >= row.low && x <= row.high; }
 
 // Random significands in every binade of the domain (subnormals as one
-// binade per exponent), both signs where the domain has them; each point
+// binade per exponent), 20 times as many in the dense range, both signs
+// where the domain has them; each point
 // and its neighbours up to 64 ulps away, and some up to 2^20 ulps away.
 inline std::vector<double> FunctionArguments(const FunctionRow &row, long perBinade,
                                              std::uint64_t seed) {
@@ -47,7 +50,10 @@ inline std::vector<double> FunctionArguments(const FunctionRow &row, long perBin
   std::vector<double> arguments;
   for (int negative = 0; negative < 2; ++negative) {
     for (int biased = 0; biased < 2047; ++biased) {
-      for (long k = 0; k < perBinade; ++k) {
+      const double magnitude = std::bit_cast<double>(static_cast<std::uint64_t>(biased) << 52);
+      const long count =
+          magnitude >= row.denseLow && magnitude < row.denseHigh ? 20 * perBinade : perBinade;
+      for (long k = 0; k < count; ++k) {
         std::uint64_t bits = (static_cast<std::uint64_t>(biased) << 52) | (random() >> 12);
         if (biased == 0) bits >>= random() % 52;  // the subnormals' shorter significands
         const double x = std::bit_cast<double>(bits | (negative ? Eval1::SignBitMask : 0));
@@ -72,6 +78,9 @@ inline std::vector<double> FunctionArguments(const FunctionRow &row, long perBin
   }
   return arguments;
 }
+
+// A row in GoogleTest's messages: its name.
+inline void PrintTo(const FunctionRow &row, std::ostream *out) { *out << row.name; }
 
 inline std::string Hex(double x) {
   char text[64];
