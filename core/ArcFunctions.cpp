@@ -25,7 +25,8 @@
 //   acos x = 2 atan(sqrt((1-x) / (1+x)))         for 1/2 < x < 1,
 //   acos x = pi - 2 atan(sqrt((1+x) / (1-x)))    for -1 < x < -1/2,
 //
-// each argument of atan at most sqrt(1/3) and a pair within 2^-100; the
+// each argument of atan at most sqrt(1/3), within 2^-100, as a quotient
+// y/x of pairs that enters t = (y - c x) / (x + c y) directly; the
 // subtraction from pi/2 in asin loses at most a factor of 3 (asin x >=
 // pi/6 there). The rounding tests use 2^-67 (atan, acos) and 2^-66
 // (asin).
@@ -188,11 +189,14 @@ constexpr Pair Pi = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr Pair HalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr double AtanBound = 0x1p-67, AsinBound = 0x1p-66, AcosBound = 0x1p-67;
 
-// atan(i/128) + atan(n/d), d >= 1, |n/d| <= 2^-8.
+// atan(i/128) + atan(n/d), n/d = t with |t| <= 2^-8 (pairs, d positive).
+// The low part of t, far below its high part, is the remainder's quotient
+// by d's high part, through the inverse of that: two divisions side by
+// side instead of one after the other.
 template <class Product>
 [[gnu::always_inline]] inline Pair AtanFrom(int i, Pair n, Pair d) {
-  const double th = n.hi / d.hi;
-  const double tl = ((Product::Remainder(n.hi, d.hi, th) + n.lo) - th * d.lo) / d.hi;
+  const double th = n.hi / d.hi, inverse = 1.0 / d.hi;
+  const double tl = ((Product::Remainder(n.hi, d.hi, th) + n.lo) - th * d.lo) * inverse;
   const double z = th * th;
   double q = 0x1.c71c71c71c71cp-4;   // 1/9
   q = q * z - 0x1.2492492492492p-3;  // 1/7
@@ -208,14 +212,27 @@ template <class Product>
 // step: 256 w is exact, and so is its integer part.
 inline int NearestPoint(double w) { return (static_cast<int>(w * 256.0) + 1) >> 1; }
 
-// atan w for a pair 0 <= w <= 1 (w.lo far below w.hi).
+// atan(y/x) for pairs y >= 0 and x > 0 with y/x <= 1 (about w, which picks
+// the table's point c): t = (y - c x) / (x + c y), each as a pair from
+// exact products and two-sums (the low parts' rounding errors are below
+// 2^-104 of x).
 template <class Product>
-[[gnu::always_inline]] inline Pair AtanOfPair(Pair w) {
-  const int i = NearestPoint(w.hi);
+[[gnu::always_inline]] inline Pair AtanOfRatio(Pair y, Pair x, double w) {
+  const int i = NearestPoint(w);
   const double c = i * 0x1p-7;
-  const Pair p = TwoProduct<Product>(w.hi, c);
-  const Pair d = TwoSum(1.0, p.hi);
-  return AtanFrom<Product>(i, TwoSum(w.hi - c, w.lo), Pair{d.hi, d.lo + (p.lo + w.lo * c)});
+  const Pair p = TwoProduct<Product>(c, x.hi), q = TwoProduct<Product>(c, y.hi);
+  const Pair n = TwoSum(y.hi, -p.hi), d = TwoSum(x.hi, q.hi);
+  return AtanFrom<Product>(i, TwoSum(n.hi, n.lo + (y.lo - (p.lo + c * x.lo))),
+                           TwoSum(d.hi, d.lo + (x.lo + (q.lo + c * y.lo))));
+}
+
+// sqrt(v) as a pair for a pair v (v.lo far below v.hi) and the inverse of
+// v.hi: the low part is the remainder of the root, exact, over 2 sqrt(v),
+// taken as sqrt(v) / 2v.
+template <class Product>
+[[gnu::always_inline]] inline Pair RootPair(Pair v, double inverse) {
+  const double r = std::sqrt(v.hi);  // correctly rounded
+  return {r, (Product::Remainder(v.hi, r, r) + v.lo) * (0.5 * r * inverse)};
 }
 
 // atan a for 2^-27 <= a < 2^54.
@@ -235,33 +252,27 @@ template <class Product>
   return HalfPi + Pair{-r.hi, -r.lo};
 }
 
-// sqrt(n / d) as a pair, for a double n and a pair d, n/d in [2^-54, 1].
-template <class Product>
-[[gnu::always_inline]] inline Pair RootOfQuotient(double n, Pair d) {
-  const double qh = n / d.hi;
-  const double ql = (Product::Remainder(n, d.hi, qh) - qh * d.lo) / d.hi;
-  const double rh = std::sqrt(qh);  // correctly rounded
-  return {rh, (Product::Remainder(qh, rh, rh) + ql) / (2.0 * rh)};
-}
-
-// 2 atan(sqrt((1 - a) / (1 + a))) for 1/2 < a < 1.
+// 2 atan(sqrt((1 - a) / (1 + a))) for 1/2 < a < 1, as
+// 2 atan(sqrt(1 - a) / sqrt(1 + a)): the two roots and the two inverses
+// side by side.
 template <class Product>
 [[gnu::always_inline]] inline Pair TwiceHalfAngle(double a) {
-  const Pair t = AtanOfPair<Product>(RootOfQuotient<Product>(1.0 - a, TwoSum(1.0, a)));
+  const double n = 1.0 - a;  // exact
+  const Pair d = TwoSum(1.0, a);
+  const double inverseN = 1.0 / n, inverseD = 1.0 / d.hi;
+  const Pair rn = RootPair<Product>(Pair{n, 0.0}, inverseN), rd = RootPair<Product>(d, inverseD);
+  const Pair t = AtanOfRatio<Product>(rn, rd, rn.hi * rd.hi * inverseD);
   return {2.0 * t.hi, 2.0 * t.lo};
 }
 
-// asin a for 2^-26 <= a <= 1/2.
+// asin a = atan(a / sqrt(1 - a^2)) for 2^-26 <= a <= 1/2.
 template <class Product>
 [[gnu::always_inline]] inline Pair SmallAsin(double a) {
   const Pair p = TwoProduct<Product>(a, a);
   const Pair v = TwoSum(1.0, -p.hi);
-  const double vh = v.hi, vl = v.lo - p.lo;
-  const double sh = std::sqrt(vh);
-  const double sl = (Product::Remainder(vh, sh, sh) + vl) / (2.0 * sh);
-  const double wh = a / sh;
-  const double wl = (Product::Remainder(a, sh, wh) - wh * sl) / sh;
-  return AtanOfPair<Product>(Pair{wh, wl});
+  const double inverse = 1.0 / v.hi;
+  const Pair s = RootPair<Product>(Pair{v.hi, v.lo - p.lo}, inverse);
+  return AtanOfRatio<Product>(Pair{a, 0.0}, s, a * s.hi * inverse);
 }
 
 template <class Product>
