@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "MpfrValue.h"
+#include "core/MathFunctions.h"
 
 namespace MpfrTest {
 
@@ -89,15 +91,37 @@ inline std::string Hex(double x) {
   return text;
 }
 
+// How far f(x) lies from the nearest midpoint between two doubles, as a
+// power of two of the ulp (-60: 2^-60 ulp from it), from MPFR at 400 bits.
+inline double MidpointDistance(MpfrFunction f, double x) {
+  Number in(53), exact(400), rounded(53), distance(400);
+  mpfr_set_d(in, x, MPFR_RNDN);
+  f(exact, in, MPFR_RNDN);
+  mpfr_set(rounded, exact, MPFR_RNDN);
+  mpfr_sub(distance, exact, rounded, MPFR_RNDN);
+  mpfr_abs(distance, distance, MPFR_RNDN);
+  mpfr_mul_2si(distance, distance, 54 - mpfr_get_exp(rounded), MPFR_RNDN);  // 2 |d| in ulps
+  mpfr_ui_sub(distance, 1, distance, MPFR_RNDN);                            // 1 - 2 |d|
+  return std::log2(mpfr_get_d(distance, MPFR_RNDN) / 2);
+}
+
 // The results of f (the row's function, or its accurate path) for
 // `arguments` bit for bit equal to MPFR's; every difference is a failure
 // (the first 50 shown); returns the number of differences.
 inline long CheckFunction(const FunctionRow &row, const std::vector<double> &arguments,
                           double (*f)(double) = nullptr) {
   if (f == nullptr) f = row.ours;
+  // POROME_MPFR_SHOW_ACCURATE=1: each argument that took the accurate path,
+  // with its value's distance from a midpoint (the hard cases' search).
+  const bool show = EnvironmentNumber("POROME_MPFR_SHOW_ACCURATE", 0) != 0;
   long differ = 0;
   for (double x : arguments) {
+    const std::uint64_t before = Eval1::AccuratePathCalls();
     const double got = f(x);
+    if (show && Eval1::AccuratePathCalls() != before)
+      std::printf("accurate %s 0x%016llx %.1f\n", row.name,
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)),
+                  MidpointDistance(row.reference, x));
     const double want = CorrectlyRounded(row.reference, x);
     if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want)) continue;
     if (++differ <= 50)
