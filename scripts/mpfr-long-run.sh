@@ -23,7 +23,7 @@ suite=Functions/CorrectlyRounded.EqualsMpfrEverywhere
 functions=("$@")
 if [ "${#functions[@]}" -eq 0 ]; then
   mapfile -t functions < <("$program" --gtest_list_tests --gtest_filter="$suite/*" |
-    awk '/^  / { sub(/  # GetParam.*/, ""); gsub(/ /, ""); print }')
+    awk '/^  / { sub(/  # GetParam.*/, ""); gsub(/ /, ""); sub(/.*\//, ""); print }')
 fi
 out="$build/mpfr-long-run"
 rm -rf "$out"
