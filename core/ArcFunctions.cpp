@@ -204,8 +204,15 @@ template <class Product>
   q = q * z - 0x1.5555555555555p-2;  // 1/3
   const double cubic = (th * z) * q;
   const Pair a = AtanTable[i];
-  const Pair s = TwoSum(a.hi, th);
+  const Pair s = QuickTwoSum(a.hi, th);  // a.hi is 0 or at least 2^-7 > |th|
   return QuickTwoSum(s.hi, (cubic + (tl - tl * z)) + (a.lo + s.lo));
+}
+
+// a - b for a constant a > b >= 0, not normalized (the rounding test
+// needs none): the low parts' difference adds 2^-105 of a.
+constexpr Pair Difference(Pair a, Pair b) {
+  const Pair s = QuickTwoSum(a.hi, -b.hi);
+  return {s.hi, s.lo + (a.lo - b.lo)};
 }
 
 // The table's point nearest to w in [0, 1], halves up, without a rounded
@@ -221,7 +228,7 @@ template <class Product>
   const int i = NearestPoint(w);
   const double c = i * 0x1p-7;
   const Pair p = TwoProduct<Product>(c, x.hi), q = TwoProduct<Product>(c, y.hi);
-  const Pair n = TwoSum(y.hi, -p.hi), d = TwoSum(x.hi, q.hi);
+  const Pair n = TwoSum(y.hi, -p.hi), d = QuickTwoSum(x.hi, q.hi);  // x >= y >= c y
   return AtanFrom<Product>(i, TwoSum(n.hi, n.lo + (y.lo - (p.lo + c * x.lo))),
                            TwoSum(d.hi, d.lo + (x.lo + (q.lo + c * y.lo))));
 }
@@ -242,14 +249,14 @@ template <class Product>
     const int i = NearestPoint(a);
     const double c = i * 0x1p-7;
     const Pair p = TwoProduct<Product>(a, c);
-    const Pair d = TwoSum(1.0, p.hi);
+    const Pair d = QuickTwoSum(1.0, p.hi);
     return AtanFrom<Product>(i, Pair{a - c, 0.0}, Pair{d.hi, d.lo + p.lo});
   }
   const int i = NearestPoint(1.0 / a);
   const double c = i * 0x1p-7;
   const Pair p = TwoProduct<Product>(a, c);
-  const Pair r = AtanFrom<Product>(i, TwoSum(1.0 - p.hi, -p.lo), TwoSum(a, c));
-  return HalfPi + Pair{-r.hi, -r.lo};
+  const Pair r = AtanFrom<Product>(i, TwoSum(1.0 - p.hi, -p.lo), QuickTwoSum(a, c));
+  return Difference(HalfPi, r);
 }
 
 // 2 atan(sqrt((1 - a) / (1 + a))) for 1/2 < a < 1, as
@@ -258,7 +265,7 @@ template <class Product>
 template <class Product>
 [[gnu::always_inline]] inline Pair TwiceHalfAngle(double a) {
   const double n = 1.0 - a;  // exact
-  const Pair d = TwoSum(1.0, a);
+  const Pair d = QuickTwoSum(1.0, a);
   const double inverseN = 1.0 / n, inverseD = 1.0 / d.hi;
   const Pair rn = RootPair<Product>(Pair{n, 0.0}, inverseN), rd = RootPair<Product>(d, inverseD);
   const Pair t = AtanOfRatio<Product>(rn, rd, rn.hi * rd.hi * inverseD);
@@ -269,7 +276,7 @@ template <class Product>
 template <class Product>
 [[gnu::always_inline]] inline Pair SmallAsin(double a) {
   const Pair p = TwoProduct<Product>(a, a);
-  const Pair v = TwoSum(1.0, -p.hi);
+  const Pair v = QuickTwoSum(1.0, -p.hi);
   const double inverse = 1.0 / v.hi;
   const Pair s = RootPair<Product>(Pair{v.hi, v.lo - p.lo}, inverse);
   return AtanOfRatio<Product>(Pair{a, 0.0}, s, a * s.hi * inverse);
@@ -278,20 +285,16 @@ template <class Product>
 template <class Product>
 [[gnu::always_inline]] inline Pair FastAsinWith(double a) {
   if (a <= 0.5) return SmallAsin<Product>(a);
-  const Pair t = TwiceHalfAngle<Product>(a);
-  return HalfPi + Pair{-t.hi, -t.lo};
+  return Difference(HalfPi, TwiceHalfAngle<Product>(a));
 }
 
 // acos x for 2^-57 <= |x| < 1.
 template <class Product>
 [[gnu::always_inline]] inline Pair FastAcosWith(double x) {
   if (x > 0.5) return TwiceHalfAngle<Product>(x);
-  if (x < -0.5) {
-    const Pair t = TwiceHalfAngle<Product>(-x);
-    return Pi + Pair{-t.hi, -t.lo};
-  }
+  if (x < -0.5) return Difference(Pi, TwiceHalfAngle<Product>(-x));
   const Pair s = SmallAsin<Product>(std::fabs(x));
-  return HalfPi + (x < 0 ? s : Pair{-s.hi, -s.lo});
+  return x < 0 ? HalfPi + s : Difference(HalfPi, s);
 }
 
 #if POROME_PRODUCT_PATH_AT_RUN_TIME

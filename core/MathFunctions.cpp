@@ -736,7 +736,7 @@ template <class Product>
   const double cubic = (z * zz.hi) * q;
   const Pair s1 = TwoSum(ed * Ln2High, row.high);
   const Pair s2 = TwoSum(s1.hi, z);
-  const Pair s3 = TwoSum(s2.hi, -0.5 * zz.hi);
+  const Pair s3 = QuickTwoSum(s2.hi, -0.5 * zz.hi);  // |s2.hi| >= z^2/2
   const double low = ((cubic - 0.5 * zz.lo) + (ed * Ln2Low + row.low)) + ((s1.lo + s2.lo) + s3.lo);
   return {s3.hi, low};
 }
