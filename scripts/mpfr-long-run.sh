@@ -49,7 +49,7 @@ for f in "${functions[@]}"; do
     /: [0-9]+ arguments/ { n += $2; d += $6; a += $10 }
     END { printf "%s: %d arguments, %d differ from MPFR, %d took the accurate path (%.2g)\n", f, n, d, a, a / n
           if (d > 0) exit 1 }' || status=1
-  cat "$out/$f".*.txt | awk '$1 == "accurate" { print $4, $3 }' | sort -u | sort -g | head -10 |
+  cat "$out/$f".*.txt | awk '$1 == "accurate" { print $4, $3 }' | sort -u | sort -g | awk 'NR <= 10' |
     awk '{ printf "  0x%s: 2^%s ulp from a midpoint\n", substr($2, 3), $1 }'
 done
 exit "$status"
