@@ -32,5 +32,14 @@ void CountAccuratePath();
 // them in use).
 double AccurateLn(double x);
 double AccurateLog10(double x);
+double AccurateAtan(double x);
+double AccurateAsin(double x);  // |x| < 1
+double AccurateAcos(double x);  // |x| < 1
+
+// atan of a finite x, asin and acos of a |x| < 1, correctly rounded
+// (ArcFunctions.cpp).
+double RoundedAtan(double x);
+double RoundedAsin(double x);
+double RoundedAcos(double x);
 
 }  // namespace Eval1

@@ -734,7 +734,7 @@ template <class Product>
   const double cubic = (z * zz.hi) * q;
   const Pair s1 = TwoSum(ed * Ln2High, row.high);
   const Pair s2 = TwoSum(s1.hi, z);
-  const Pair s3 = TwoSum(s2.hi, -0.5 * zz.hi);
+  const Pair s3 = QuickTwoSum(s2.hi, -0.5 * zz.hi);  // |s2.hi| >= z^2/2
   const double low = ((cubic - 0.5 * zz.lo) + (ed * Ln2Low + row.low)) + ((s1.lo + s2.lo) + s3.lo);
   return {s3.hi, low};
 }
@@ -823,7 +823,7 @@ double MathAsin(double x, MathErrorReporter report) {
   if (x == 1.0) return StoredHalfPi;
   if (x == -1.0) return -StoredHalfPi;
   if (x == 0.0) return x;
-  return std::asin(x);
+  return RoundedAsin(x);
 }
 
 double MathAcos(double x, MathErrorReporter report) {
@@ -834,7 +834,7 @@ double MathAcos(double x, MathErrorReporter report) {
   if (x == 1.0) return 0.0;
   if (x == -1.0) return StoredPi;
   if (x == 0.0) return StoredHalfPi;
-  return std::acos(x);
+  return RoundedAcos(x);
 }
 
 double MathAtan(double x) {
@@ -842,7 +842,7 @@ double MathAtan(double x) {
   if (IsInfinite(x)) return x > 0.0 ? StoredHalfPi : -StoredHalfPi;
   if (x == 1.0) return StoredQuarterPi;
   if (x == -1.0) return -StoredQuarterPi;
-  return std::atan(x);
+  return RoundedAtan(x);
 }
 
 double MathLog10(double x, MathErrorReporter report) {
