@@ -23,6 +23,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/BigFloat.h"
 #include "core/CorrectRounding.h"
@@ -41,6 +42,11 @@ constexpr double PowerOfTwo(int e) {
 
 // The constants below were computed at 800 bits; the reduction's test in
 // tests/mpfr/trigonometric_test.cpp holds what they give to MPFR.
+
+// 1.5 2^52: added to a value below 2^51 in magnitude, the sum's last bit
+// is a unit, so that the sum rounds the value to an integer (to nearest),
+// and the integer mod 2^51 is the sum's last bits.
+constexpr double RoundingShift = 0x1.8p52;
 
 // 2/pi rounded to a double.
 constexpr double TwoByPi = 0x1.45f306dc9c883p-1;
@@ -90,13 +96,13 @@ RightAngles ReduceLongWith(double x) {
 template <class Product>
 RightAngles ReduceWith(double x) {
   if (x < 0x1p20) {
-    const double k = (x * TwoByPi + 0x1.8p52) - 0x1.8p52;
+    const double shifted = x * TwoByPi + RoundingShift;
+    const double k = shifted - RoundingShift;
     const Pair s = TwoSum(x - k * HalfPi1, -(k * HalfPi2));
     const Pair p = TwoProduct<Product>(k, HalfPi3);
     const Pair h = TwoSum(s.hi, -p.hi);
     const Pair r = QuickTwoSum(h.hi, h.lo + (s.lo - p.lo));
-    if (std::fabs(r.hi) >= 0x1p-28)
-      return {static_cast<unsigned>(static_cast<std::int64_t>(k)) & 3, r};
+    if (std::fabs(r.hi) >= 0x1p-28) return {static_cast<unsigned>(Bits(shifted) & 3), r};
   }
   return ReduceLongWith<Product>(x);
 }
@@ -236,20 +242,30 @@ struct Series {
   double th, ul, tps, halfZ, halfZLow, c1rest;
 };
 
+// a b + c: one rounding where the product is fused, else two (which the
+// error bounds count).
+template <class Product>
+[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) {
+  if constexpr (std::is_same_v<Product, FusedProduct>)
+    return std::fma(a, b, c);
+  else
+    return a * b + c;
+}
+
 template <class Product>
 Series SeriesOf(double u, double ul) {
   assert(u >= 0 && u <= 0.7854);
-  const int j = static_cast<int>(u * 128.0 + 0.5);
+  const double shifted = u * 128.0 + RoundingShift;  // exact product: j in the last bits
   Series s;
-  s.point = &Points[j];
-  s.th = u - j * 0x1p-7;
+  s.point = &Points[Bits(shifted) & 0x7F];
+  s.th = u - (shifted - RoundingShift) * 0x1p-7;
   s.ul = ul;
   const Pair z = TwoProduct<Product>(s.th, s.th);
-  const double ps = z.hi * (Sin3 + z.hi * (Sin5 + z.hi * Sin7));
+  const double ps = z.hi * MulAdd<Product>(z.hi, MulAdd<Product>(z.hi, Sin7, Sin5), Sin3);
   s.tps = (s.th + ul) * ps;
   s.halfZ = -0.5 * z.hi;
   s.halfZLow = -0.5 * z.lo;
-  s.c1rest = z.hi * z.hi * (Cos4 + z.hi * Cos6) - s.th * ul;
+  s.c1rest = MulAdd<Product>(z.hi * z.hi, MulAdd<Product>(z.hi, Cos6, Cos4), -(s.th * ul));
   return s;
 }
 
@@ -271,9 +287,11 @@ Pair SinOf(const Series &s) {
   const Pair sz = TwoProduct<Product>(S.hi, s.halfZ);
   const Pair h1 = QuickTwoSum(S.hi, ct.hi);  // S.hi is 0 or above 1/129 >= |ct.hi|
   const Pair h2 = QuickTwoSum(h1.hi, sz.hi);
-  const double rest = C.hi * s.ul + S.hi * (s.c1rest + s.halfZLow) + C.hi * s.tps + C.lo * s.th +
-                      S.lo * (1.0 + s.halfZ);
-  return QuickTwoSum(h2.hi, ((h1.lo + h2.lo) + (ct.lo + sz.lo)) + rest);
+  const double rest =
+      MulAdd<Product>(C.hi, s.ul + s.tps,
+                      MulAdd<Product>(S.hi, s.c1rest + s.halfZLow,
+                                      MulAdd<Product>(C.lo, s.th, S.lo * (1.0 + s.halfZ))));
+  return {h2.hi, ((h1.lo + h2.lo) + (ct.lo + sz.lo)) + rest};
 }
 
 // cos(u + ul) = C cos t - S sin t
@@ -292,22 +310,27 @@ Pair CosOf(const Series &s) {
   const Pair st = TwoProduct<Product>(-S.hi, s.th);
   const Pair h1 = QuickTwoSum(C.hi, st.hi);
   const Pair h2 = QuickTwoSum(h1.hi, cz.hi);
-  const double rest = C.hi * (s.c1rest + s.halfZLow) - S.hi * s.ul - S.hi * s.tps - S.lo * s.th +
-                      C.lo * (1.0 + s.halfZ);
-  return QuickTwoSum(h2.hi, ((h1.lo + h2.lo) + (st.lo + cz.lo)) + rest);
+  const double rest = MulAdd<Product>(
+      C.hi, s.c1rest + s.halfZLow,
+      MulAdd<Product>(-S.hi, s.ul + s.tps, MulAdd<Product>(-S.lo, s.th, C.lo * (1.0 + s.halfZ))));
+  return {h2.hi, ((h1.lo + h2.lo) + (st.lo + cz.lo)) + rest};
 }
 
-// tan = sin / cos (or cot = cos / sin), the quotient of the two pairs:
-// q = n.hi / d.hi, n.hi - q d.hi exact, and n / d = q + (n - q d) / d with
-// an error below 2^-100. Relative error below 2^-68.5 + 2^-72.8 + 2^-100
-// < 2^-68.4.
+// tan = sin / cos (or cot = cos / sin), the quotient of the two pairs,
+// the divisor normalised (|d.lo| <= 2^-53 d.hi), the dividend's low part
+// below 2^-18.5 of its high one (sin t - t, where S = 0): q = n.hi / d.hi,
+// n.hi - q d.hi exact, and n / d = q + c, c = (n - q d) / d below
+// 2^-18.5 q, formed with 4 roundings and d.hi for d (the division a
+// product with 1 / d.hi): an error below 2^-69.5. Relative error below
+// 2^-68.5 + 2^-72.8 + 2^-69.5 < 2^-67.9.
 constexpr double TanError = 0x1p-66;
 
 template <class Product>
-Pair QuotientOf(const Pair &n, const Pair &d) {
-  const double q = n.hi / d.hi;
+Pair QuotientOf(const Pair &n, const Pair &dGiven) {
+  const Pair d = QuickTwoSum(dGiven.hi, dGiven.lo);    // |d.lo| / d.hi <= 2^-53
+  const double q = n.hi / d.hi, inverse = 1.0 / d.hi;  // side by side
   const double r = Product::Remainder(n.hi, d.hi, q);
-  return QuickTwoSum(q, ((r + n.lo) - q * d.lo) / d.hi);
+  return {q, ((r + n.lo) - q * d.lo) * inverse};
 }
 
 // Which function of |r| gives f(x), x >= 0, x = (4 n + q) pi/2 + r, and
