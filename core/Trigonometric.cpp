@@ -19,6 +19,7 @@
 // and the result, correctly rounded, is the same on both.
 #include "core/Trigonometric.h"
 
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -34,6 +35,16 @@ namespace {
 constexpr double PowerOfTwo(int e) {
   assert(e >= -1022 && e <= 1023);
   return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// a b + c: one rounding where the product is fused, else two (which the
+// error bounds count).
+template <class Product>
+[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) {
+  if constexpr (std::is_same_v<Product, FusedProduct>)
+    return std::fma(a, b, c);
+  else
+    return a * b + c;
 }
 
 // ---------------------------------------------------------------------------
@@ -57,8 +68,10 @@ constexpr double TwoByPi = 0x1.45f306dc9c883p-1;
 constexpr double HalfPi1 = 0x1.921fb54400000p+0;
 constexpr double HalfPi2 = 0x1.0b4611a600000p-34;
 constexpr double HalfPi3 = 0x1.3198a2e037073p-69;
-// pi/2 as a pair: rounded to a double, and the rest rounded.
+// pi/2 as a pair: rounded to a double, and the rest rounded; and what is
+// left of pi/2 then, rounded (the rest below 2^-163).
 constexpr Pair HalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+constexpr double HalfPiRest = -0x1.f1976b7ed8fbcp-110;
 // The first 320 bits of 2/pi = 0.A2F9836E..., floor(2/pi 2^320), the top
 // word first (the published hexadecimal digits of 2/pi).
 constexpr std::uint64_t TwoByPiBits[5] = {
@@ -87,21 +100,34 @@ RightAngles ReduceLongWith(double x) {
 
 // Below 2^20, Cody and Waite's reduction: k = x 2/pi rounded to an
 // integer (off by one at most where x 2/pi lies within 2^-33 of a half:
-// |r| <= pi/4 + 2^-32 then), x - k HalfPi1 is exact (both multiples of
-// 2^-53, the difference below 1), k HalfPi2 and k HalfPi3 are exact (the
-// last as a pair), and r = x - k (HalfPi1 + HalfPi2 + HalfPi3) has an
-// absolute error below 2^20 2^-122.5 + 2^-105 |r|: relative below 2^-72.9
-// where |r| >= 2^-28. Smaller r (x within 2^-28 of a multiple of pi/2) are
-// reduced exactly.
+// |r| <= pi/4 + 2^-32 then), and r = x - k pi/2 for |r| >= 2^-28 (x
+// farther than that from a multiple of pi/2; the others are reduced
+// exactly):
+// - with the split product, x - k HalfPi1 is exact (both multiples of
+//   2^-53, the difference below 1), k HalfPi2 and k HalfPi3 are exact (the
+//   last as a pair), and r = x - k (HalfPi1 + HalfPi2 + HalfPi3) has an
+//   absolute error below 2^20 2^-122.5 + 2^-105 |r|: relative below
+//   2^-72.9;
+// - with the fused one, x - k HalfPi.hi is exact by one fused product (the
+//   same argument), k HalfPi.lo is an exact pair, and their difference a
+//   two-sum (|x - k HalfPi.hi| > 2^-29 > |k HalfPi.lo|); the rest is below
+//   2^20 2^-163 + 2^-104 |r|: relative below 2^-103.9.
 template <class Product>
 RightAngles ReduceWith(double x) {
   if (x < 0x1p20) {
     const double shifted = x * TwoByPi + RoundingShift;
     const double k = shifted - RoundingShift;
-    const Pair s = TwoSum(x - k * HalfPi1, -(k * HalfPi2));
-    const Pair p = TwoProduct<Product>(k, HalfPi3);
-    const Pair h = TwoSum(s.hi, -p.hi);
-    const Pair r = QuickTwoSum(h.hi, h.lo + (s.lo - p.lo));
+    Pair r;
+    if constexpr (std::is_same_v<Product, FusedProduct>) {
+      const Pair p = TwoProduct<Product>(k, HalfPi.lo);
+      const Pair h = QuickTwoSum(std::fma(-k, HalfPi.hi, x), -p.hi);
+      r = {h.hi, MulAdd<Product>(-k, HalfPiRest, h.lo - p.lo)};
+    } else {
+      const Pair s = TwoSum(x - k * HalfPi1, -(k * HalfPi2));
+      const Pair p = TwoProduct<Product>(k, HalfPi3);
+      const Pair h = TwoSum(s.hi, -p.hi);
+      r = QuickTwoSum(h.hi, h.lo + (s.lo - p.lo));
+    }
     if (std::fabs(r.hi) >= 0x1p-28) return {static_cast<unsigned>(Bits(shifted) & 3), r};
   }
   return ReduceLongWith<Product>(x);
@@ -242,23 +268,17 @@ struct Series {
   double th, ul, tps, halfZ, halfZLow, c1rest;
 };
 
-// a b + c: one rounding where the product is fused, else two (which the
-// error bounds count).
-template <class Product>
-[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) {
-  if constexpr (std::is_same_v<Product, FusedProduct>)
-    return std::fma(a, b, c);
-  else
-    return a * b + c;
-}
+// 1.5 2^45, whose last bit is 2^-7: the sum with u rounds u to a = j/128,
+// j in the sum's last bits.
+constexpr double PointShift = 0x1.8p45;
 
 template <class Product>
 Series SeriesOf(double u, double ul) {
   assert(u >= 0 && u <= 0.7854);
-  const double shifted = u * 128.0 + RoundingShift;  // exact product: j in the last bits
+  const double shifted = u + PointShift;
   Series s;
   s.point = &Points[Bits(shifted) & 0x7F];
-  s.th = u - (shifted - RoundingShift) * 0x1p-7;
+  s.th = u - (shifted - PointShift);
   s.ul = ul;
   const Pair z = TwoProduct<Product>(s.th, s.th);
   const double ps = z.hi * MulAdd<Product>(z.hi, MulAdd<Product>(z.hi, Sin7, Sin5), Sin3);
@@ -462,9 +482,19 @@ double TrigonometricWith(Function f, double x) {
 [[gnu::target("fma"), gnu::flatten]] RightAngles ReduceFused(double x) {
   return ReduceWith<FusedProduct>(x);
 }
+// The first call chooses, and then computes; every later one goes
+// straight to the chosen function.
+double TrigonometricChoosing(Function f, double x);
+constinit std::atomic<double (*)(Function, double)> ChosenTrigonometric{TrigonometricChoosing};
+double TrigonometricChoosing(Function f, double x) {
+  ChosenTrigonometric.store(ActiveProductPath() == ProductPath::Fused
+                                ? TrigonometricFused
+                                : TrigonometricWith<SplitProduct>,
+                            std::memory_order_relaxed);
+  return ChosenTrigonometric.load(std::memory_order_relaxed)(f, x);
+}
 double Trigonometric(Function f, double x) {
-  return ActiveProductPath() == ProductPath::Fused ? TrigonometricFused(f, x)
-                                                   : TrigonometricWith<SplitProduct>(f, x);
+  return ChosenTrigonometric.load(std::memory_order_relaxed)(f, x);
 }
 RightAngles Reduce(double x) {
   return ActiveProductPath() == ProductPath::Fused ? ReduceFused(x) : ReduceWith<SplitProduct>(x);
