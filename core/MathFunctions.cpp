@@ -11,6 +11,7 @@
 #include "core/Arithmetic.h"
 #include "core/BigFloat.h"
 #include "core/CorrectRounding.h"
+#include "core/Trigonometric.h"
 
 namespace Eval1 {
 namespace {
@@ -390,16 +391,13 @@ double Trigonometric(const char *name, double x, Fn fn, MathErrorReporter report
 }  // namespace
 
 double MathSin(double x, MathErrorReporter report) {
-  return Trigonometric(
-      "sin", x, [](double v) { return std::sin(v); }, report);
+  return Trigonometric("sin", x, CorrectSin, report);
 }
 double MathCos(double x, MathErrorReporter report) {
-  return Trigonometric(
-      "cos", x, [](double v) { return std::cos(v); }, report);
+  return Trigonometric("cos", x, CorrectCos, report);
 }
 double MathTan(double x, MathErrorReporter report) {
-  return Trigonometric(
-      "tan", x, [](double v) { return std::tan(v); }, report);
+  return Trigonometric("tan", x, CorrectTan, report);
 }
 
 namespace {

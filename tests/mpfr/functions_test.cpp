@@ -12,10 +12,30 @@
 #include "FunctionTable.h"
 #include "core/CorrectRounding.h"
 #include "core/MathFunctions.h"
+#include "core/Trigonometric.h"
 
 namespace {
 
 using MpfrTest::FunctionRow;
+
+// The doubles nearest to k pi/2: k = 1 to 8 and k next to powers of two
+// up to 2^52, so that r runs down to 2^-60 and every quadrant comes.
+std::vector<double> RightAngleMultiples() {
+  std::vector<double> points;
+  MpfrTest::Number halfPi(300), v(300);
+  mpfr_const_pi(halfPi, MPFR_RNDN);
+  mpfr_div_2ui(halfPi, halfPi, 1, MPFR_RNDN);
+  std::vector<double> ks;
+  for (int k = 1; k <= 8; ++k) ks.push_back(k);
+  for (int e = 4; e <= 52; e += 2)
+    ks.push_back(std::ldexp(1.0, e) - 3), ks.push_back(std::ldexp(1.0, e) + 1);
+  for (const double k : ks) {
+    mpfr_mul_d(v, halfPi, k, MPFR_RNDN);
+    const double x = mpfr_get_d(v, MPFR_RNDN);
+    if (x < 0x1p53) points.push_back(x), points.push_back(-x);
+  }
+  return points;
+}
 
 // The hard cases are the arguments whose values lay closest to a midpoint
 // between two doubles among those of the long run of 2027-01-03 (10^8 per
@@ -97,6 +117,51 @@ const FunctionRow Functions[] = {
       UINT64_C(0xbfb7e0d3c9058b8f), UINT64_C(0xbc8cb3b235104ca7), UINT64_C(0x3f9f1125119d537e),
       UINT64_C(0xbd140e59d8ef18be), UINT64_C(0x3e76b56ffdc69895), UINT64_C(0x3e8417e9efe34c35),
       UINT64_C(0xbfe605814202ea47)}},
+    // sin, cos and tan: the first four arguments of each from a search
+    // where the series' second term brings the value next to a midpoint
+    // (sin x = x - x^3/6 near 2^-26, cos x = 1 - x^2/2 near 2^-26.5,
+    // tan x = x + x^3/3 near 2^-27: 2^-50 to 2^-54 ulp from it), the
+    // others the closest among 10^9 random arguments each from 2^-27 to
+    // 2^53 (2^-27 to 2^-31 ulp).
+    {"sin",
+     [](double x) { return Eval1::MathSin(x, nullptr); },
+     Eval1::AccurateSin,
+     mpfr_sin,
+     -0x1.fffffffffffffp52,
+     0x1.fffffffffffffp52,
+     0x1p-27,
+     0x1p53,
+     RightAngleMultiples(),
+     {UINT64_C(0x3e57137449123ef6), UINT64_C(0x3e57137449123ef7), UINT64_C(0x3e57137449123ef5),
+      UINT64_C(0x3e57137449123ef8), UINT64_C(0x423cd2dce9470c30), UINT64_C(0x41e844f18b4544e2),
+      UINT64_C(0x40ced7210b7cadec), UINT64_C(0x416b4fcc9c719e94), UINT64_C(0x3f82b1e0697baf35),
+      UINT64_C(0x43025827f5a7096e), UINT64_C(0x423eed1d03dac220), UINT64_C(0x4310ea67a549a5e0)}},
+    {"cos",
+     [](double x) { return Eval1::MathCos(x, nullptr); },
+     Eval1::AccurateCos,
+     mpfr_cos,
+     -0x1.fffffffffffffp52,
+     0x1.fffffffffffffp52,
+     0x1p-27,
+     0x1p53,
+     RightAngleMultiples(),
+     {UINT64_C(0x3e46a09e667f3bcd), UINT64_C(0x3e46a09e667f3bce), UINT64_C(0x3e46a09e667f3bcf),
+      UINT64_C(0x3e46a09e667f3bd0), UINT64_C(0x41e182d5d4f81b56), UINT64_C(0x416ab2e90d91e029),
+      UINT64_C(0x40f4662eb99dcf73), UINT64_C(0x3e9557aa8a03c2b4), UINT64_C(0x4216fbbbd0fc926b),
+      UINT64_C(0x3f5d3962298eb256), UINT64_C(0x4047786993d4b001), UINT64_C(0x4015489a42cc3f54)}},
+    {"tan",
+     [](double x) { return Eval1::MathTan(x, nullptr); },
+     Eval1::AccurateTan,
+     mpfr_tan,
+     -0x1.fffffffffffffp52,
+     0x1.fffffffffffffp52,
+     0x1p-27,
+     0x1p53,
+     RightAngleMultiples(),
+     {UINT64_C(0x3e4d12ed0af1a27f), UINT64_C(0x3e4d12ed0af1a27e), UINT64_C(0x3e4d12ed0af1a280),
+      UINT64_C(0x3e4d12ed0af1a27d), UINT64_C(0x42d1f183bfa6d9b2), UINT64_C(0x3e4d12ed0b70972d),
+      UINT64_C(0x409cc352443c1b9f), UINT64_C(0x3ecbad4435b509c3), UINT64_C(0x3e4d12ed0982d097),
+      UINT64_C(0x3e6daadd39fd190f), UINT64_C(0x419bb67188ec137d), UINT64_C(0x40b9d2d87bd7d514)}},
 };
 
 class CorrectlyRounded : public testing::TestWithParam<FunctionRow> {};
