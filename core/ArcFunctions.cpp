@@ -465,10 +465,9 @@ template <class Product>
   const double th = n.hi / d.hi, inverse = 1.0 / d.hi;
   const double tl = ((Product::Remainder(n.hi, d.hi, th) + n.lo) - th * d.lo) * inverse;
   const double z = th * th;
-  double q = 0x1.c71c71c71c71cp-4;   // 1/9
-  q = q * z - 0x1.2492492492492p-3;  // 1/7
-  q = q * z + 0x1.999999999999ap-3;  // 1/5
-  q = q * z - 0x1.5555555555555p-2;  // 1/3
+  // -1/3 + z/5 + z^2 (-1/7 + z/9), in two independent pieces.
+  const double q = (0x1.999999999999ap-3 * z - 0x1.5555555555555p-2) +
+                   (z * z) * (0x1.c71c71c71c71cp-4 * z - 0x1.2492492492492p-3);
   const double cubic = (th * z) * q;
   const Pair a = AtanTable[i];
   const Pair s = QuickTwoSum(a.hi, th);  // a.hi is 0 or at least 2^-7 > |th|
