@@ -1,8 +1,8 @@
 // atan, asin and acos, correctly rounded: the double nearest the exact
 // value, the same bits on every target and with either exact product.
 //
-// The fast path. atan of a |w| <= 1 (a double or a pair) reduces to the
-// nearest point c = i/128 of a table of atan(i/128):
+// The fast path. atan of a 0 <= w <= 1 reduces to the nearest point
+// c = i/128 of a table of atan(i/128):
 //
 //   atan w = atan c + atan t,   t = (w - c) / (1 + w c),   |t| <= 2^-8,
 //
@@ -19,11 +19,11 @@
 // 2^-107. Where i is 0 the result is atan t; where it is not, |atan c +
 // atan t| >= 2^-8 >= |t|: the error stays below 2^-68.3 of atan w.
 //
-// asin y for 0 <= y <= 1/2 reduces to a table of asin(i/256) and
-// sqrt(1 - (i/256)^2) (AsinFrom: no division), with the cosine
-// sqrt(1 - y^2) as a pair from its root and remainder, and
+// asin y for 0 <= y <= 1/2 (a double or a pair) reduces to a table of
+// asin(i/256) and sqrt(1 - (i/256)^2) (AsinFrom: no division), with the
+// cosine sqrt(1 - y^2) as a pair from its root and remainder. That gives
+// asin x itself for |x| <= 1/2, and through the half angles
 //
-//   asin x = asin x                              for |x| <= 1/2,
 //   asin x = pi/2 - 2 asin(sqrt((1-x) / 2))      for 1/2 < x < 1,
 //   acos x = pi/2 - asin x                       for |x| <= 1/2,
 //   acos x = 2 asin(sqrt((1-x) / 2))             for 1/2 < x < 1,
@@ -41,8 +41,9 @@
 //
 // The accurate path (BigFloat, 192 bits): atan y for y >= 2 as
 // pi/2 - atan(1/y); then three halvings, y / (1 + sqrt(1 + y^2)), bring
-// y below tan(atan(2)/8) < 0.14 for a series of about 35 terms; asin and acos by the
-// same formulas through atan, with 1 - x^2 as (1 - x)(1 + x).
+// y below tan(atan(2)/8) < 0.14 for a series of about 35 terms; asin x
+// as atan(x / sqrt((1 - x)(1 + x))) and acos x as
+// 2 atan(sqrt((1 - x) / (1 + x))).
 #include <cmath>
 #include <cstdint>
 
