@@ -725,12 +725,12 @@ template <class Product>
   const Pair p = TwoProduct<Product>(m, row.r);
   const double z = (p.hi - 1.0) + p.lo;  // both steps exact
   const Pair zz = TwoProduct<Product>(z, z);
-  double q = -0x1p-3;                // -1/8
-  q = q * z + 0x1.2492492492492p-3;  // 1/7
-  q = q * z - 0x1.5555555555555p-3;  // 1/6
-  q = q * z + 0x1.999999999999ap-3;  // 1/5
-  q = q * z - 0x1p-2;                // 1/4
-  q = q * z + 0x1.5555555555555p-2;  // 1/3
+  // 1/3 - z/4 + z^2 (1/5 - z/6) + z^4 (1/7 - z/8), in three independent
+  // pieces (Estrin's scheme: half the dependent steps of Horner's).
+  const double a = 0x1.5555555555555p-2 - 0x1p-2 * z;                // 1/3 - z/4
+  const double b = 0x1.999999999999ap-3 - 0x1.5555555555555p-3 * z;  // 1/5 - z/6
+  const double c = 0x1.2492492492492p-3 - 0x1p-3 * z;                // 1/7 - z/8
+  const double q = a + zz.hi * (b + zz.hi * c);
   const double cubic = (z * zz.hi) * q;
   const Pair s1 = TwoSum(ed * Ln2High, row.high);
   const Pair s2 = TwoSum(s1.hi, z);

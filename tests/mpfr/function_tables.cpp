@@ -1,5 +1,5 @@
-// Prints the tables of the logarithm's and the arc tangent's fast paths
-// (core/MathFunctions.cpp, core/ArcFunctions.cpp) from MPFR at 400 bits:
+// Prints the tables of the logarithm's, the arc tangent's and the arc
+// sine's fast paths (core/MathFunctions.cpp, core/ArcFunctions.cpp) from MPFR at 400 bits:
 // each value as a pair of doubles, the high part its nearest double and
 // the low part the nearest double to the rest. Not a test: run it to
 // check or to remake the tables.
@@ -71,6 +71,19 @@ int main() {
     mpfr_atan(v, v, MPFR_RNDN);
     std::snprintf(comment, sizeof comment, "%d/128", i);
     PrintPair(v, comment);
+  }
+  // asin: for S = i/256, asin S and C = sqrt(1 - S^2).
+  std::printf("// asin(i/256), sqrt(1 - (i/256)^2)\n");
+  for (int i = 0; i <= 128; ++i) {
+    mpfr_set_ui(v, i, MPFR_RNDN);
+    mpfr_div_ui(v, v, 256, MPFR_RNDN);
+    mpfr_sqr(w, v, MPFR_RNDN);
+    mpfr_ui_sub(w, 1, w, MPFR_RNDN);
+    mpfr_sqrt(w, w, MPFR_RNDN);
+    mpfr_asin(v, v, MPFR_RNDN);
+    std::snprintf(comment, sizeof comment, "%d/256", i);
+    PrintPair(v, comment, "{{");
+    PrintPair(w, "", "  {");
   }
   mpfr_clear(v);
   mpfr_clear(w);
