@@ -51,8 +51,9 @@ template <class Product>
 // The reduction
 // ---------------------------------------------------------------------------
 
-// The constants below were computed at 800 bits; the reduction's test in
-// tests/mpfr/trigonometric_test.cpp holds what they give to MPFR.
+// The constants below are those that tests/mpfr/function_tables.cpp
+// prints from MPFR; the reduction's test (tests/mpfr/trigonometric_test.cpp)
+// holds what they give to MPFR.
 
 // 1.5 2^52: added to a value below 2^51 in magnitude, the sum's last bit
 // is a unit, so that the sum rounds the value to an integer (to nearest),
@@ -138,8 +139,9 @@ RightAngles ReduceWith(double x) {
 // ---------------------------------------------------------------------------
 
 // sin(j/128), cos(j/128), j = 0 to 101 (101/128 > pi/4 + 2^-32 + 1/256):
-// each rounded to a double, and the rest rounded again (computed at 800
-// bits; tests/mpfr/trigonometric_test.cpp holds each to MPFR's).
+// each rounded to a double, and the rest rounded again (printed by
+// tests/mpfr/function_tables.cpp; tests/mpfr/trigonometric_test.cpp holds
+// each to MPFR's).
 // clang-format off
 static const SineCosinePoint Points[] = {
     {{0.0, 0.0}, {0x1.0000000000000p+0, 0.0}},  // 0/128
