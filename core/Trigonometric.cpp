@@ -73,6 +73,9 @@ constexpr double HalfPi3 = 0x1.3198a2e037073p-69;
 // left of pi/2 then, rounded (the rest below 2^-163).
 constexpr Pair HalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr double HalfPiRest = -0x1.f1976b7ed8fbcp-110;
+// pi/4 and 3 pi/4 rounded to doubles (the first below pi/4).
+constexpr double QuarterPi = 0x1.921fb54442d18p-1;
+constexpr double ThreeQuarterPi = 0x1.2d97c7f3321d2p+1;
 // The first 320 bits of 2/pi = 0.A2F9836E..., floor(2/pi 2^320), the top
 // word first (the published hexadecimal digits of 2/pi).
 constexpr std::uint64_t TwoByPiBits[5] = {
@@ -113,9 +116,17 @@ RightAngles ReduceLongWith(double x) {
 //   same argument), k HalfPi.lo is an exact pair, and their difference a
 //   two-sum (|x - k HalfPi.hi| > 2^-29 > |k HalfPi.lo|); the rest is below
 //   2^20 2^-163 + 2^-104 |r|: relative below 2^-103.9.
+//
+// Below 3 pi/4, k is 1 and r = x - pi/2 takes neither: x - HalfPi.hi is
+// exact (x and HalfPi.hi lie within a factor of two), the difference with
+// HalfPi.lo an exact two-sum, and r's error below 2^-163 + 2^-106 |r|.
 template <class Product>
 RightAngles ReduceWith(double x) {
-  if (x < 0x1p20) {
+  if (x < ThreeQuarterPi) {
+    const Pair h = TwoSum(x - HalfPi.hi, -HalfPi.lo);
+    const Pair r = {h.hi, h.lo - HalfPiRest};
+    if (std::fabs(r.hi) >= 0x1p-28) return {1, r};
+  } else if (x < 0x1p20) {
     const double shifted = x * TwoByPi + RoundingShift;
     const double k = shifted - RoundingShift;
     Pair r;
@@ -276,15 +287,16 @@ constexpr double PointShift = 0x1.8p45;
 
 template <class Product>
 Series SeriesOf(double u, double ul) {
-  assert(u >= 0 && u <= 0.7854);
+  assert(u >= 0 && u <= 0.7854);  // pi/4 + 2^-32
   const double shifted = u + PointShift;
   Series s;
   s.point = &Points[Bits(shifted) & 0x7F];
   s.th = u - (shifted - PointShift);
   s.ul = ul;
   const Pair z = TwoProduct<Product>(s.th, s.th);
-  const double ps = z.hi * MulAdd<Product>(z.hi, MulAdd<Product>(z.hi, Sin7, Sin5), Sin3);
-  s.tps = (s.th + ul) * ps;
+  // t ps = (t z) (-1/3! + z/5! - z^2/7!), the two factors side by side.
+  const double poly = MulAdd<Product>(z.hi * z.hi, Sin7, MulAdd<Product>(z.hi, Sin5, Sin3));
+  s.tps = ((s.th + ul) * z.hi) * poly;
   s.halfZ = -0.5 * z.hi;
   s.halfZLow = -0.5 * z.lo;
   s.c1rest = MulAdd<Product>(z.hi * z.hi, MulAdd<Product>(z.hi, Cos6, Cos4), -(s.th * ul));
@@ -295,11 +307,11 @@ Series SeriesOf(double u, double ul) {
 //             = S + C th + S (-z/2) + [C ul + S (c1rest) + C t ps + lows],
 // S = sin a and C = cos a, the first three exact pairs. Relative error
 // (sin(u + ul) >= 0.9 max(|t|, a / 2), the table's rests below 2^-105):
-// the term C t ps, below |t| 2^-18.58, computed with 7 roundings and
-// Sin3's 2^-54, below |t| 2^-18.58 2^-50.2 = 2^-68.8 of the result; the
+// the term C t ps, below |t| 2^-18.58, computed with 8 roundings and
+// Sin3's 2^-54, below |t| 2^-18.58 2^-50.0 = 2^-68.6 of the result; the
 // neglected S.lo c1rest, C.lo t ps, the cosine's tail, below 2^-78; the
-// rest below 2^-95: in all below 2^-68.6, and with the reduction's 2^-72.9
-// (sin r moves by cos r dr, at most sin r dr/r) below 2^-68.5.
+// rest below 2^-95: in all below 2^-68.5, and with the reduction's 2^-72.9
+// (sin r moves by cos r dr, at most sin r dr/r) below 2^-68.4.
 constexpr double SinError = 0x1p-67;
 
 template <class Product>
@@ -309,10 +321,12 @@ Pair SinOf(const Series &s) {
   const Pair sz = TwoProduct<Product>(S.hi, s.halfZ);
   const Pair h1 = QuickTwoSum(S.hi, ct.hi);  // S.hi is 0 or above 1/129 >= |ct.hi|
   const Pair h2 = QuickTwoSum(h1.hi, sz.hi);
-  const double rest =
-      MulAdd<Product>(C.hi, s.ul + s.tps,
+  // The longest chain, C t ps, last.
+  const double rest = MulAdd<Product>(
+      C.hi, s.tps,
+      MulAdd<Product>(C.hi, s.ul,
                       MulAdd<Product>(S.hi, s.c1rest + s.halfZLow,
-                                      MulAdd<Product>(C.lo, s.th, S.lo * (1.0 + s.halfZ))));
+                                      MulAdd<Product>(C.lo, s.th, S.lo * (1.0 + s.halfZ)))));
   return {h2.hi, ((h1.lo + h2.lo) + (ct.lo + sz.lo)) + rest};
 }
 
@@ -332,9 +346,12 @@ Pair CosOf(const Series &s) {
   const Pair st = TwoProduct<Product>(-S.hi, s.th);
   const Pair h1 = QuickTwoSum(C.hi, st.hi);
   const Pair h2 = QuickTwoSum(h1.hi, cz.hi);
+  // The longest chain, S t ps, last.
   const double rest = MulAdd<Product>(
-      C.hi, s.c1rest + s.halfZLow,
-      MulAdd<Product>(-S.hi, s.ul + s.tps, MulAdd<Product>(-S.lo, s.th, C.lo * (1.0 + s.halfZ))));
+      -S.hi, s.tps,
+      MulAdd<Product>(
+          C.hi, s.c1rest + s.halfZLow,
+          MulAdd<Product>(-S.hi, s.ul, MulAdd<Product>(-S.lo, s.th, C.lo * (1.0 + s.halfZ)))));
   return {h2.hi, ((h1.lo + h2.lo) + (st.lo + cz.lo)) + rest};
 }
 
@@ -344,7 +361,7 @@ Pair CosOf(const Series &s) {
 // n.hi - q d.hi exact, and n / d = q + c, c = (n - q d) / d below
 // 2^-18.5 q, formed with 4 roundings and d.hi for d (the division a
 // product with 1 / d.hi): an error below 2^-69.5. Relative error below
-// 2^-68.5 + 2^-72.8 + 2^-69.5 < 2^-67.9.
+// 2^-68.4 + 2^-72.8 + 2^-69.5 < 2^-67.8.
 constexpr double TanError = 0x1p-66;
 
 template <class Product>
@@ -401,7 +418,7 @@ BigFloat BigSinOrCos(const BigFloat &r, bool cosine) {
   BigFloat r = BigFloat::FromDouble(x);
   unsigned q = 0;
   bool rNegative = false;
-  if (x >= 0.785) {
+  if (x > QuarterPi) {
     const ExactFraction fraction = ReduceExactly(x);
     BigFloat n;
     for (int i = 0; i < 3; ++i)  // exact: the parts do not overlap
@@ -455,7 +472,7 @@ double TrigonometricWith(Function f, double x) {
   double result;
   if (Tiny(f, x, result)) return result;
   const double ax = std::fabs(x);
-  const RightAngles reduced = ax < 0.785 ? RightAngles{0, {ax, 0.0}} : ReduceWith<Product>(ax);
+  const RightAngles reduced = ax <= QuarterPi ? RightAngles{0, {ax, 0.0}} : ReduceWith<Product>(ax);
   // ax = (4 n + q) pi/2 + r, u + ul = |r|.
   const bool rNegative = reduced.r.hi < 0;
   const double u = std::fabs(reduced.r.hi), ul = rNegative ? -reduced.r.lo : reduced.r.lo;

@@ -22,8 +22,8 @@ double CorrectTan(double x);
 // ---------------------------------------------------------------------------
 
 // x = (4 n + quadrant) pi/2 + r, r = r.hi + r.lo, |r| <= pi/4 + 2^-32, for
-// 0 <= x < 2^53: from the short reduction below 2^20 (relative error of r
-// below 2^-72.9), else from the exact fraction (below 2^-103).
+// pi/4 < x < 2^53: from the short reductions below 2^20 (relative error of
+// r below 2^-72.9), else from the exact fraction (below 2^-103).
 struct RightAngles {
   unsigned quadrant;
   Pair r;

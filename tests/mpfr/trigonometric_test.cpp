@@ -133,7 +133,7 @@ TEST(TrigonometricMpfr, ReductionIsExactEnough) {
   int failures = 0;
   double worstShort = 0, worstLong = 0;
   for (const double x : xs) {
-    if (x < 0.785) continue;
+    if (x <= 0x1.921fb54442d18p-1) continue;  // pi/4: no reduction
     const Eval1::RightAngles r = Eval1::ReduceRightAngles(x);
     Big quotient, exact, got;
     long k = 0;
