@@ -19,10 +19,12 @@
 // and the result, correctly rounded, is the same on both.
 #include "core/Trigonometric.h"
 
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/BigFloat.h"
 #include "core/CorrectRounding.h"
@@ -35,12 +37,28 @@ constexpr double PowerOfTwo(int e) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
+// a b + c: one rounding where the product is fused, else two (which the
+// error bounds count).
+template <class Product>
+[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) {
+  if constexpr (std::is_same_v<Product, FusedProduct>)
+    return std::fma(a, b, c);
+  else
+    return a * b + c;
+}
+
 // ---------------------------------------------------------------------------
 // The reduction
 // ---------------------------------------------------------------------------
 
-// The constants below were computed at 800 bits; the reduction's test in
-// tests/mpfr/trigonometric_test.cpp holds what they give to MPFR.
+// The constants below are those that tests/mpfr/function_tables.cpp
+// prints from MPFR; the reduction's test (tests/mpfr/trigonometric_test.cpp)
+// holds what they give to MPFR.
+
+// 1.5 2^52: added to a value below 2^51 in magnitude, the sum's last bit
+// is a unit, so that the sum rounds the value to an integer (to nearest),
+// and the integer mod 2^51 is the sum's last bits.
+constexpr double RoundingShift = 0x1.8p52;
 
 // 2/pi rounded to a double.
 constexpr double TwoByPi = 0x1.45f306dc9c883p-1;
@@ -51,8 +69,10 @@ constexpr double TwoByPi = 0x1.45f306dc9c883p-1;
 constexpr double HalfPi1 = 0x1.921fb54400000p+0;
 constexpr double HalfPi2 = 0x1.0b4611a600000p-34;
 constexpr double HalfPi3 = 0x1.3198a2e037073p-69;
-// pi/2 as a pair: rounded to a double, and the rest rounded.
+// pi/2 as a pair: rounded to a double, and the rest rounded; and what is
+// left of pi/2 then, rounded (the rest below 2^-163).
 constexpr Pair HalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+constexpr double HalfPiRest = -0x1.f1976b7ed8fbcp-110;
 // The first 320 bits of 2/pi = 0.A2F9836E..., floor(2/pi 2^320), the top
 // word first (the published hexadecimal digits of 2/pi).
 constexpr std::uint64_t TwoByPiBits[5] = {
@@ -81,22 +101,35 @@ RightAngles ReduceLongWith(double x) {
 
 // Below 2^20, Cody and Waite's reduction: k = x 2/pi rounded to an
 // integer (off by one at most where x 2/pi lies within 2^-33 of a half:
-// |r| <= pi/4 + 2^-32 then), x - k HalfPi1 is exact (both multiples of
-// 2^-53, the difference below 1), k HalfPi2 and k HalfPi3 are exact (the
-// last as a pair), and r = x - k (HalfPi1 + HalfPi2 + HalfPi3) has an
-// absolute error below 2^20 2^-122.5 + 2^-105 |r|: relative below 2^-72.9
-// where |r| >= 2^-28. Smaller r (x within 2^-28 of a multiple of pi/2) are
-// reduced exactly.
+// |r| <= pi/4 + 2^-32 then), and r = x - k pi/2 for |r| >= 2^-28 (x
+// farther than that from a multiple of pi/2; the others are reduced
+// exactly):
+// - with the split product, x - k HalfPi1 is exact (both multiples of
+//   2^-53, the difference below 1), k HalfPi2 and k HalfPi3 are exact (the
+//   last as a pair), and r = x - k (HalfPi1 + HalfPi2 + HalfPi3) has an
+//   absolute error below 2^20 2^-122.5 + 2^-105 |r|: relative below
+//   2^-72.9;
+// - with the fused one, x - k HalfPi.hi is exact by one fused product (the
+//   same argument), k HalfPi.lo is an exact pair, and their difference a
+//   two-sum (|x - k HalfPi.hi| > 2^-29 > |k HalfPi.lo|); the rest is below
+//   2^20 2^-163 + 2^-104 |r|: relative below 2^-103.9.
 template <class Product>
 RightAngles ReduceWith(double x) {
   if (x < 0x1p20) {
-    const double k = (x * TwoByPi + 0x1.8p52) - 0x1.8p52;
-    const Pair s = TwoSum(x - k * HalfPi1, -(k * HalfPi2));
-    const Pair p = TwoProduct<Product>(k, HalfPi3);
-    const Pair h = TwoSum(s.hi, -p.hi);
-    const Pair r = QuickTwoSum(h.hi, h.lo + (s.lo - p.lo));
-    if (std::fabs(r.hi) >= 0x1p-28)
-      return {static_cast<unsigned>(static_cast<std::int64_t>(k)) & 3, r};
+    const double shifted = x * TwoByPi + RoundingShift;
+    const double k = shifted - RoundingShift;
+    Pair r;
+    if constexpr (std::is_same_v<Product, FusedProduct>) {
+      const Pair p = TwoProduct<Product>(k, HalfPi.lo);
+      const Pair h = QuickTwoSum(std::fma(-k, HalfPi.hi, x), -p.hi);
+      r = {h.hi, MulAdd<Product>(-k, HalfPiRest, h.lo - p.lo)};
+    } else {
+      const Pair s = TwoSum(x - k * HalfPi1, -(k * HalfPi2));
+      const Pair p = TwoProduct<Product>(k, HalfPi3);
+      const Pair h = TwoSum(s.hi, -p.hi);
+      r = QuickTwoSum(h.hi, h.lo + (s.lo - p.lo));
+    }
+    if (std::fabs(r.hi) >= 0x1p-28) return {static_cast<unsigned>(Bits(shifted) & 3), r};
   }
   return ReduceLongWith<Product>(x);
 }
@@ -106,8 +139,9 @@ RightAngles ReduceWith(double x) {
 // ---------------------------------------------------------------------------
 
 // sin(j/128), cos(j/128), j = 0 to 101 (101/128 > pi/4 + 2^-32 + 1/256):
-// each rounded to a double, and the rest rounded again (computed at 800
-// bits; tests/mpfr/trigonometric_test.cpp holds each to MPFR's).
+// each rounded to a double, and the rest rounded again (printed by
+// tests/mpfr/function_tables.cpp; tests/mpfr/trigonometric_test.cpp holds
+// each to MPFR's).
 // clang-format off
 static const SineCosinePoint Points[] = {
     {{0.0, 0.0}, {0x1.0000000000000p+0, 0.0}},  // 0/128
@@ -236,20 +270,24 @@ struct Series {
   double th, ul, tps, halfZ, halfZLow, c1rest;
 };
 
+// 1.5 2^45, whose last bit is 2^-7: the sum with u rounds u to a = j/128,
+// j in the sum's last bits.
+constexpr double PointShift = 0x1.8p45;
+
 template <class Product>
 Series SeriesOf(double u, double ul) {
   assert(u >= 0 && u <= 0.7854);
-  const int j = static_cast<int>(u * 128.0 + 0.5);
+  const double shifted = u + PointShift;
   Series s;
-  s.point = &Points[j];
-  s.th = u - j * 0x1p-7;
+  s.point = &Points[Bits(shifted) & 0x7F];
+  s.th = u - (shifted - PointShift);
   s.ul = ul;
   const Pair z = TwoProduct<Product>(s.th, s.th);
-  const double ps = z.hi * (Sin3 + z.hi * (Sin5 + z.hi * Sin7));
+  const double ps = z.hi * MulAdd<Product>(z.hi, MulAdd<Product>(z.hi, Sin7, Sin5), Sin3);
   s.tps = (s.th + ul) * ps;
   s.halfZ = -0.5 * z.hi;
   s.halfZLow = -0.5 * z.lo;
-  s.c1rest = z.hi * z.hi * (Cos4 + z.hi * Cos6) - s.th * ul;
+  s.c1rest = MulAdd<Product>(z.hi * z.hi, MulAdd<Product>(z.hi, Cos6, Cos4), -(s.th * ul));
   return s;
 }
 
@@ -271,9 +309,11 @@ Pair SinOf(const Series &s) {
   const Pair sz = TwoProduct<Product>(S.hi, s.halfZ);
   const Pair h1 = QuickTwoSum(S.hi, ct.hi);  // S.hi is 0 or above 1/129 >= |ct.hi|
   const Pair h2 = QuickTwoSum(h1.hi, sz.hi);
-  const double rest = C.hi * s.ul + S.hi * (s.c1rest + s.halfZLow) + C.hi * s.tps + C.lo * s.th +
-                      S.lo * (1.0 + s.halfZ);
-  return QuickTwoSum(h2.hi, ((h1.lo + h2.lo) + (ct.lo + sz.lo)) + rest);
+  const double rest =
+      MulAdd<Product>(C.hi, s.ul + s.tps,
+                      MulAdd<Product>(S.hi, s.c1rest + s.halfZLow,
+                                      MulAdd<Product>(C.lo, s.th, S.lo * (1.0 + s.halfZ))));
+  return {h2.hi, ((h1.lo + h2.lo) + (ct.lo + sz.lo)) + rest};
 }
 
 // cos(u + ul) = C cos t - S sin t
@@ -292,22 +332,27 @@ Pair CosOf(const Series &s) {
   const Pair st = TwoProduct<Product>(-S.hi, s.th);
   const Pair h1 = QuickTwoSum(C.hi, st.hi);
   const Pair h2 = QuickTwoSum(h1.hi, cz.hi);
-  const double rest = C.hi * (s.c1rest + s.halfZLow) - S.hi * s.ul - S.hi * s.tps - S.lo * s.th +
-                      C.lo * (1.0 + s.halfZ);
-  return QuickTwoSum(h2.hi, ((h1.lo + h2.lo) + (st.lo + cz.lo)) + rest);
+  const double rest = MulAdd<Product>(
+      C.hi, s.c1rest + s.halfZLow,
+      MulAdd<Product>(-S.hi, s.ul + s.tps, MulAdd<Product>(-S.lo, s.th, C.lo * (1.0 + s.halfZ))));
+  return {h2.hi, ((h1.lo + h2.lo) + (st.lo + cz.lo)) + rest};
 }
 
-// tan = sin / cos (or cot = cos / sin), the quotient of the two pairs:
-// q = n.hi / d.hi, n.hi - q d.hi exact, and n / d = q + (n - q d) / d with
-// an error below 2^-100. Relative error below 2^-68.5 + 2^-72.8 + 2^-100
-// < 2^-68.4.
+// tan = sin / cos (or cot = cos / sin), the quotient of the two pairs,
+// the divisor normalised (|d.lo| <= 2^-53 d.hi), the dividend's low part
+// below 2^-18.5 of its high one (sin t - t, where S = 0): q = n.hi / d.hi,
+// n.hi - q d.hi exact, and n / d = q + c, c = (n - q d) / d below
+// 2^-18.5 q, formed with 4 roundings and d.hi for d (the division a
+// product with 1 / d.hi): an error below 2^-69.5. Relative error below
+// 2^-68.5 + 2^-72.8 + 2^-69.5 < 2^-67.9.
 constexpr double TanError = 0x1p-66;
 
 template <class Product>
-Pair QuotientOf(const Pair &n, const Pair &d) {
-  const double q = n.hi / d.hi;
+Pair QuotientOf(const Pair &n, const Pair &dGiven) {
+  const Pair d = QuickTwoSum(dGiven.hi, dGiven.lo);    // |d.lo| / d.hi <= 2^-53
+  const double q = n.hi / d.hi, inverse = 1.0 / d.hi;  // side by side
   const double r = Product::Remainder(n.hi, d.hi, q);
-  return QuickTwoSum(q, ((r + n.lo) - q * d.lo) / d.hi);
+  return {q, ((r + n.lo) - q * d.lo) * inverse};
 }
 
 // Which function of |r| gives f(x), x >= 0, x = (4 n + q) pi/2 + r, and
@@ -439,9 +484,19 @@ double TrigonometricWith(Function f, double x) {
 [[gnu::target("fma"), gnu::flatten]] RightAngles ReduceFused(double x) {
   return ReduceWith<FusedProduct>(x);
 }
+// The first call chooses, and then computes; every later one goes
+// straight to the chosen function.
+double TrigonometricChoosing(Function f, double x);
+constinit std::atomic<double (*)(Function, double)> ChosenTrigonometric{TrigonometricChoosing};
+double TrigonometricChoosing(Function f, double x) {
+  ChosenTrigonometric.store(ActiveProductPath() == ProductPath::Fused
+                                ? TrigonometricFused
+                                : TrigonometricWith<SplitProduct>,
+                            std::memory_order_relaxed);
+  return ChosenTrigonometric.load(std::memory_order_relaxed)(f, x);
+}
 double Trigonometric(Function f, double x) {
-  return ActiveProductPath() == ProductPath::Fused ? TrigonometricFused(f, x)
-                                                   : TrigonometricWith<SplitProduct>(f, x);
+  return ChosenTrigonometric.load(std::memory_order_relaxed)(f, x);
 }
 RightAngles Reduce(double x) {
   return ActiveProductPath() == ProductPath::Fused ? ReduceFused(x) : ReduceWith<SplitProduct>(x);

@@ -1,5 +1,7 @@
-// Prints the tables of the logarithm's, the arc tangent's and the arc
-// sine's fast paths (core/MathFunctions.cpp, core/ArcFunctions.cpp) from MPFR at 400 bits:
+// Prints the tables of the logarithm's, the arc tangent's, the arc sine's,
+// the sine's and the cosine's fast paths and the constants of the
+// reduction to a quarter turn (core/MathFunctions.cpp,
+// core/ArcFunctions.cpp, core/Trigonometric.cpp) from MPFR at 400 bits:
 // each value as a pair of doubles, the high part its nearest double and
 // the low part the nearest double to the rest. Not a test: run it to
 // check or to remake the tables.
@@ -7,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -82,6 +85,51 @@ int main() {
     mpfr_sqrt(w, w, MPFR_RNDN);
     mpfr_asin(v, v, MPFR_RNDN);
     std::snprintf(comment, sizeof comment, "%d/256", i);
+    PrintPair(v, comment, "{{");
+    PrintPair(w, "", "  {");
+  }
+
+  // The reduction of sin, cos and tan (core/Trigonometric.cpp): 2/pi
+  // rounded and its first 320 bits; pi/2 in two pieces of 33 bits and the
+  // rest rounded, and as a pair and the rest rounded.
+  mpfr_const_pi(v, MPFR_RNDN);
+  mpfr_ui_div(w, 2, v, MPFR_RNDN);
+  std::printf("// 2/pi: %a, the bits", mpfr_get_d(w, MPFR_RNDN));
+  mpfr_mul_2ui(w, w, 320, MPFR_RNDN);
+  mpz_t bits, word;
+  mpz_inits(bits, word, nullptr);
+  mpfr_get_z(bits, w, MPFR_RNDZ);
+  for (int k = 4; k >= 0; --k) {
+    mpz_tdiv_q_2exp(word, bits, 64 * k);
+    mpz_tdiv_r_2exp(word, word, 64);
+    std::printf(" %016lX", mpz_get_ui(word));
+  }
+  mpz_clears(bits, word, nullptr);
+  std::printf("\n");
+  mpfr_div_2ui(v, v, 1, MPFR_RNDN);  // pi/2
+  mpfr_set(w, v, MPFR_RNDN);
+  std::printf("// pi/2 in pieces:");
+  for (const int width : {33, 33, 53}) {
+    mpfr_t piece;
+    mpfr_init2(piece, width);
+    mpfr_set(piece, w, MPFR_RNDN);
+    std::printf(" %a", mpfr_get_d(piece, MPFR_RNDN));
+    mpfr_sub(w, w, piece, MPFR_RNDN);
+    mpfr_clear(piece);
+  }
+  std::printf("\n");
+  PrintPair(v, "pi/2");
+  mpfr_sub_d(w, v, mpfr_get_d(v, MPFR_RNDN), MPFR_RNDN);
+  mpfr_sub_d(w, w, mpfr_get_d(w, MPFR_RNDN), MPFR_RNDN);
+  std::printf("// and the rest %a\n", mpfr_get_d(w, MPFR_RNDN));
+  // sin and cos: sin(j/128) and cos(j/128).
+  std::printf("// sin(j/128), cos(j/128)\n");
+  for (int j = 0; j <= 101; ++j) {
+    mpfr_set_ui(v, j, MPFR_RNDN);
+    mpfr_div_ui(v, v, 128, MPFR_RNDN);
+    mpfr_cos(w, v, MPFR_RNDN);
+    mpfr_sin(v, v, MPFR_RNDN);
+    std::snprintf(comment, sizeof comment, "%d/128", j);
     PrintPair(v, comment, "{{");
     PrintPair(w, "", "  {");
   }
