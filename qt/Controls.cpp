@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-#include "components/AnsiText.h"
 #include "components/EditText.h"
 #include "qt/QtImpl.h"
 
