@@ -331,4 +331,59 @@ TEST_F(HeadlessChangBoxTest, FieldsKeepWholeCharacters) {
   }
 }
 
+// Where the two windows open, each at its designed place where it fits on
+// the screen that holds that place, else moved onto that screen's work
+// area, and a step aside from the same window of another instance. The
+// headless windows have no frame: the client area is the window.
+TEST(HeadlessPlacement, WindowsOpenOnTheScreenAndBesideAnotherInstance) {
+  const TScreen large{{0, 0, 1024, 768}, {0, 0, 1024, 768}};
+  const TScreen paneled{{0, 0, 1024, 768}, {0, 200, 1024, 568}};
+  const TScreen small{{0, 0, 640, 480}, {0, 0, 640, 480}};
+  const TScreen left{{-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}};
+  const TScreen right{{1920, 0, 1024, 768}, {1920, 0, 1024, 768}};
+  const TRect other{270, 167, 450, 326};  // another instance's history window
+  const TRect otherBox{392, 350, 213, 149};
+  const struct {
+    const char *tag;
+    std::vector<TScreen> screens;
+    std::vector<std::pair<std::string, TRect>> others;
+    TPoint hist, box;
+  } cases[] = {
+      {"as designed", {large}, {}, {270, 167}, {392, 350}},
+      {"a small screen: moved onto it", {small}, {}, {190, 154}, {392, 331}},
+      {"under a tall panel: moved down", {paneled}, {}, {270, 200}, {392, 350}},
+      {"a second screen beside the primary", {large, left}, {}, {270, 167}, {392, 350}},
+      {"no screen holds the place: the primary one", {right}, {}, {1920, 167}, {1920, 350}},
+      {"another instance's history window",
+       {large},
+       {{"ポロメ Ver0.1", other}},
+       {302, 199},
+       {392, 350}},
+      {"another instance's conversion box",
+       {large},
+       {{"変換ボックス", otherBox}},
+       {270, 167},
+       {424, 382}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tag);
+    EvalGuard evaluator;
+    Headless().Reset();
+    Headless().Screens = c.screens;
+    Headless().OtherInstances = c.others;
+    Headless().Answers = {id::Yes};
+    Application->CreateForm(HistForm);
+    ASSERT_NE(HistForm, nullptr);
+    Application->CreateForm(fmChangBox);
+    ASSERT_NE(fmChangBox, nullptr);
+    HistForm->Show();
+    fmChangBox->Show();
+    EXPECT_EQ((TPoint{HistForm->Left(), HistForm->Top()}), c.hist);
+    EXPECT_EQ((TPoint{fmChangBox->Left(), fmChangBox->Top()}), c.box);
+    delete fmChangBox;
+    delete HistForm;
+  }
+  Headless().Reset();
+}
+
 }  // namespace
