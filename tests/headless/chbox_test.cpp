@@ -4,6 +4,7 @@
 // character field's bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,84 @@ TEST_F(HeadlessChangBoxTest, FieldsKeepWholeCharacters) {
       }
       EXPECT_EQ(field->Text(), c.kept);
     }
+  }
+}
+
+TEST_F(HeadlessChangBoxTest, CarriageReturnNeverReachesAField) {
+  using Handler = void (TfmChangBox::*)(TObject *, TKeyChar &);
+  const Handler handlers[] = {&TfmChangBox::e10sinKeyPress, &TfmChangBox::eHexKeyPress,
+                              &TfmChangBox::eAsciKeyPress};
+  const struct {
+    TKeyChar typed, passed;
+  } keys[] = {{13, 0}, {10, 10}, {'A', 'A'}, {U'あ', U'あ'}, {8, 8}, {27, 27}};
+  for (Handler h : handlers) {
+    for (const auto &k : keys) {
+      SCOPED_TRACE(static_cast<unsigned>(k.typed));
+      TKeyChar key = k.typed;
+      (box->*h)(box, key);
+      EXPECT_EQ(key, k.passed);
+    }
+  }
+}
+
+// Should the box outlive the history window, it still converts with the
+// same answer texts, and a close request only hides it.
+TEST_F(HeadlessChangBoxTest, ConvertsAfterTheHistoryWindowIsGone) {
+  delete form;
+  form = nullptr;
+  ASSERT_EQ(HistForm, nullptr);
+  using KeyDown = void (TfmChangBox::*)(TObject *, WORD &, TShiftState);
+  const struct {
+    KeyDown handler;
+    TEdit *TfmChangBox::*field;
+    const char *typed, *decimal, *hex, *character;
+  } cases[] = {
+      {&TfmChangBox::e10sinKeyDown, &TfmChangBox::e10sin, "65", "65", "00000041", "A"},
+      {&TfmChangBox::eHexKeyDown, &TfmChangBox::eHex, "A082", "41090", "A082", "あ"},
+      {&TfmChangBox::eAsciKeyDown, &TfmChangBox::eAsci, "AB", "16961", "00004241", "AB"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    box->e10sin->SetText("");
+    box->eHex->SetText("");
+    box->eAsci->SetText("");
+    (box->*c.field)->SetText(c.typed);
+    WORD key = vk::Return;
+    (box->*c.handler)(box->*c.field, key, TShiftState());
+    EXPECT_EQ(box->e10sin->Text(), c.decimal);
+    EXPECT_EQ(box->eHex->Text(), c.hex);
+    EXPECT_EQ(box->eAsci->Text(), c.character);
+  }
+  TCloseAction action = caHide;
+  box->FormClose(box, action);
+  EXPECT_EQ(action, caHide);
+  delete box;
+  box = nullptr;
+  EXPECT_EQ(fmChangBox, nullptr);
+}
+
+TEST(CharacterTextTest, LowByteFirstUpToTheFirstZeroByte) {
+  const struct {
+    std::int32_t value;
+    std::string bytes;
+  } cases[] = {
+      {1, "\x01"},
+      {65, "A"},
+      {254, "\xFE"},
+      {255, "\xFF"},
+      {0, ""},
+      {256, ""},
+      {0x4241, "AB"},
+      {0xA082, "\x82\xA0"},
+      {0x12340041, "\x41"},
+      {0x7FFF4241, "AB"},
+      {-1, "\xFF\xFF"},
+      {-256, ""},
+      {static_cast<std::int32_t>(0x80000000u), ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(CharacterText(c.value), c.bytes);
   }
 }
 
