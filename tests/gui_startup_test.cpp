@@ -39,15 +39,16 @@ std::string ReadAll(FILE *file) {
 
 // Runs the probe (or another copy of it) in mode, its environment changed
 // by env (arguments of env(1), e.g. "-u DISPLAY"). onLine, when given, sees
-// each line of output as it comes. The probe is stopped after 60 s.
+// each line of output as it comes. The probe is stopped after 60 s. In a
+// cross build it runs through the emulator that runs this test.
 Outcome RunProbe(const char *mode, const std::string &env = "",
                  const std::function<void(const std::string &)> &onLine = {},
                  const std::string &probe = POROME_STARTUP_PROBE) {
   Outcome out;
   FILE *errors = std::tmpfile();
   if (errors == nullptr) return out;
-  const std::string command = "timeout -k 5 60 env " + env + " '" + probe + "' " + mode +
-                              " 2>/dev/fd/" + std::to_string(fileno(errors));
+  const std::string command = "timeout -k 5 60 env " + env + " " + POROME_STARTUP_EMULATOR + "'" +
+                              probe + "' " + mode + " 2>/dev/fd/" + std::to_string(fileno(errors));
   FILE *pipe = popen(command.c_str(), "r");
   if (pipe != nullptr) {
     char buffer[512];
