@@ -22,7 +22,7 @@ POROME_TEST_PACKAGES=(
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
-  appstream desktop-file-utils
+  appstream desktop-file-utils groff-base
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )
 # package.sh and scripts/package-test.sh: Debian's tools for clean builds

@@ -435,7 +435,8 @@ TEST(StartupTest, QtTextsAreJapaneseAndTheIconIsTheProgramsOwn) {
     const std::string l = locale;
     const Outcome out = RunProbe("session", "-u LANGUAGE LANG=" + l + " LC_ALL=" + l);
     EXPECT_EQ(out.output,
-              "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\ndesktop porome\n");
+              "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\n"
+              "desktop " POROME_APPSTREAM_ID "\n");
     EXPECT_EQ(out.exitCode, 0);
   }
 }
@@ -450,7 +451,8 @@ TEST(StartupTest, StartsWithoutQtsTranslations) {
   const std::string probe =
       CopyOfProbe(temp.path(), "Plugins=" + QtPlugins() + "\nTranslations=" + none + "\n");
   const Outcome session = RunProbe("session", "-u LANGUAGE LANG=ja_JP.UTF-8", {}, probe);
-  EXPECT_EQ(session.output, "&Undo\nSelect All\nicon 16x16 32x32 48x48 64x64\ndesktop porome\n");
+  EXPECT_EQ(session.output,
+            "&Undo\nSelect All\nicon 16x16 32x32 48x48 64x64\ndesktop " POROME_APPSTREAM_ID "\n");
   EXPECT_EQ(session.exitCode, 0);
   const Outcome accepted = RunProbe("accept", "", {}, probe);
   EXPECT_EQ(accepted.output, "box ポロメ Ver0.1\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n");
