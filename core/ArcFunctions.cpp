@@ -575,28 +575,6 @@ template <class Product>
   return x < 0 ? HalfPi + s : Difference(HalfPi, s);
 }
 
-#if POROME_PRODUCT_PATH_AT_RUN_TIME
-[[gnu::target("fma")]] Pair FastAtanFused(double a) { return FastAtanWith<FusedProduct>(a); }
-[[gnu::target("fma")]] Pair FastAsinFused(double a) { return FastAsinWith<FusedProduct>(a); }
-[[gnu::target("fma")]] Pair FastAcosFused(double x) { return FastAcosWith<FusedProduct>(x); }
-Pair FastAtan(double a) {
-  return ActiveProductPath() == ProductPath::Fused ? FastAtanFused(a)
-                                                   : FastAtanWith<SplitProduct>(a);
-}
-Pair FastAsin(double a) {
-  return ActiveProductPath() == ProductPath::Fused ? FastAsinFused(a)
-                                                   : FastAsinWith<SplitProduct>(a);
-}
-Pair FastAcos(double x) {
-  return ActiveProductPath() == ProductPath::Fused ? FastAcosFused(x)
-                                                   : FastAcosWith<SplitProduct>(x);
-}
-#else
-Pair FastAtan(double a) { return FastAtanWith<BuiltProduct>(a); }
-Pair FastAsin(double a) { return FastAsinWith<BuiltProduct>(a); }
-Pair FastAcos(double x) { return FastAcosWith<BuiltProduct>(x); }
-#endif
-
 // atan y for y >= 0, to 2^-180.
 BigFloat BigAtan(BigFloat y) {
   const BigFloat one = BigFloat::FromInteger(1);
@@ -614,6 +592,47 @@ BigFloat BigAtan(BigFloat y) {
 
 double Signed(double value, bool negative) { return negative ? -value : value; }
 
+// The functions whole: the shortcuts, the fast path, its rounding test and
+// the accurate path. x finite (atan), |x| < 1 (asin, acos).
+template <class Product>
+[[gnu::always_inline]] inline double AtanWith(double x) {
+  const double a = std::fabs(x);
+  if (a < 0x1p-27) return x;
+  if (a >= 0x1p54) return Signed(HalfPi.hi, x < 0);
+  double result;
+  if (RoundsSurely(FastAtanWith<Product>(a), AtanBound, result)) return Signed(result, x < 0);
+  CountAccuratePath();
+  return AccurateAtan(x);
+}
+
+template <class Product>
+[[gnu::always_inline]] inline double AsinWith(double x) {
+  const double a = std::fabs(x);
+  if (a < 0x1p-26) return x;
+  double result;
+  if (RoundsSurely(FastAsinWith<Product>(a), AsinBound, result)) return Signed(result, x < 0);
+  CountAccuratePath();
+  return AccurateAsin(x);
+}
+
+template <class Product>
+[[gnu::always_inline]] inline double AcosWith(double x) {
+  if (std::fabs(x) < 0x1p-57) return HalfPi.hi;
+  double result;
+  if (RoundsSurely(FastAcosWith<Product>(x), AcosBound, result)) return result;
+  CountAccuratePath();
+  return AccurateAcos(x);
+}
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+[[gnu::target("fma")]] double AtanFused(double x) { return AtanWith<FusedProduct>(x); }
+[[gnu::target("fma")]] double AsinFused(double x) { return AsinWith<FusedProduct>(x); }
+[[gnu::target("fma")]] double AcosFused(double x) { return AcosWith<FusedProduct>(x); }
+double AtanSplit(double x) { return AtanWith<SplitProduct>(x); }
+double AsinSplit(double x) { return AsinWith<SplitProduct>(x); }
+double AcosSplit(double x) { return AcosWith<SplitProduct>(x); }
+#endif
+
 }  // namespace
 
 double AccurateAtan(double x) {
@@ -630,34 +649,14 @@ double AccurateAcos(double x) {
   return BigAtan(((one - v) / (one + v)).Sqrt()).Scaled(1).ToDouble();
 }
 
-// x finite.
-double RoundedAtan(double x) {
-  const double a = std::fabs(x);
-  if (a < 0x1p-27) return x;
-  if (a >= 0x1p54) return Signed(HalfPi.hi, x < 0);
-  double result;
-  if (RoundsSurely(FastAtan(a), AtanBound, result)) return Signed(result, x < 0);
-  CountAccuratePath();
-  return AccurateAtan(x);
-}
-
-// |x| < 1.
-double RoundedAsin(double x) {
-  const double a = std::fabs(x);
-  if (a < 0x1p-26) return x;
-  double result;
-  if (RoundsSurely(FastAsin(a), AsinBound, result)) return Signed(result, x < 0);
-  CountAccuratePath();
-  return AccurateAsin(x);
-}
-
-// |x| < 1.
-double RoundedAcos(double x) {
-  if (std::fabs(x) < 0x1p-57) return HalfPi.hi;
-  double result;
-  if (RoundsSurely(FastAcos(x), AcosBound, result)) return result;
-  CountAccuratePath();
-  return AccurateAcos(x);
-}
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+double RoundedAtan(double x) { return ChosenFunction<AtanFused, AtanSplit>::Call(x); }
+double RoundedAsin(double x) { return ChosenFunction<AsinFused, AsinSplit>::Call(x); }
+double RoundedAcos(double x) { return ChosenFunction<AcosFused, AcosSplit>::Call(x); }
+#else
+double RoundedAtan(double x) { return AtanWith<BuiltProduct>(x); }
+double RoundedAsin(double x) { return AsinWith<BuiltProduct>(x); }
+double RoundedAcos(double x) { return AcosWith<BuiltProduct>(x); }
+#endif
 
 }  // namespace Eval1

@@ -2,6 +2,7 @@
 // result, and the count of the calls that needed the accurate path.
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -22,6 +23,25 @@ inline bool RoundsSurely(Pair v, double bound, double &result) {
   result = up;
   return up == down;
 }
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+// A function with the product chosen once (Arithmetic.h): the first call
+// picks the fused or the split one and keeps it in a pointer, as the four
+// operations do, so that later calls go straight to it.
+template <double (*Fused)(double), double (*Split)(double)>
+class ChosenFunction {
+public:
+  static double Call(double x) { return pointer_.load(std::memory_order_relaxed)(x); }
+
+private:
+  static double Choosing(double x) {
+    pointer_.store(ActiveProductPath() == ProductPath::Fused ? Fused : Split,
+                   std::memory_order_relaxed);
+    return Call(x);
+  }
+  static inline constinit std::atomic<double (*)(double)> pointer_{Choosing};
+};
+#endif
 
 // Counts one call that took an accurate path (AccuratePathCalls).
 void CountAccuratePath();

@@ -745,21 +745,6 @@ template <class Product>
   return Times<Product>(l, InverseLn10);
 }
 
-#if POROME_PRODUCT_PATH_AT_RUN_TIME
-[[gnu::target("fma")]] Pair FastLogFused(double x) { return FastLogWith<FusedProduct>(x); }
-[[gnu::target("fma")]] Pair FastLog10Fused(double x) { return FastLog10With<FusedProduct>(x); }
-Pair FastLog(double x) {
-  return ActiveProductPath() == ProductPath::Fused ? FastLogFused(x) : FastLogWith<SplitProduct>(x);
-}
-Pair FastLog10(double x) {
-  return ActiveProductPath() == ProductPath::Fused ? FastLog10Fused(x)
-                                                   : FastLog10With<SplitProduct>(x);
-}
-#else
-Pair FastLog(double x) { return FastLogWith<BuiltProduct>(x); }
-Pair FastLog10(double x) { return FastLog10With<BuiltProduct>(x); }
-#endif
-
 // ln x to 2^-180, x positive and finite.
 BigFloat AccurateLog(double x) {
   int e = 0;
@@ -799,19 +784,33 @@ double AccurateLog10(double x) { return (AccurateLog(x) * InverseBigLn10).ToDoub
 
 namespace {
 
-double RoundedLog(double x) {
+template <class Product>
+[[gnu::always_inline]] inline double LogWith(double x) {
   double result;
-  if (RoundsSurely(FastLog(x), LogBound, result)) return result;
+  if (RoundsSurely(FastLogWith<Product>(x), LogBound, result)) return result;
   CountAccuratePath();
   return AccurateLn(x);
 }
 
-double RoundedLog10(double x) {
+template <class Product>
+[[gnu::always_inline]] inline double Log10With(double x) {
   double result;
-  if (RoundsSurely(FastLog10(x), LogBound, result)) return result;
+  if (RoundsSurely(FastLog10With<Product>(x), LogBound, result)) return result;
   CountAccuratePath();
   return AccurateLog10(x);
 }
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+[[gnu::target("fma")]] double LogFused(double x) { return LogWith<FusedProduct>(x); }
+[[gnu::target("fma")]] double Log10Fused(double x) { return Log10With<FusedProduct>(x); }
+double LogSplit(double x) { return LogWith<SplitProduct>(x); }
+double Log10Split(double x) { return Log10With<SplitProduct>(x); }
+double RoundedLog(double x) { return ChosenFunction<LogFused, LogSplit>::Call(x); }
+double RoundedLog10(double x) { return ChosenFunction<Log10Fused, Log10Split>::Call(x); }
+#else
+double RoundedLog(double x) { return LogWith<BuiltProduct>(x); }
+double RoundedLog10(double x) { return Log10With<BuiltProduct>(x); }
+#endif
 
 }  // namespace
 
