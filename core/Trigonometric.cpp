@@ -19,7 +19,6 @@
 // and the result, correctly rounded, is the same on both.
 #include "core/Trigonometric.h"
 
-#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -492,34 +491,30 @@ double TrigonometricWith(Function f, double x) {
   return WithSign(f, x, Accurate(f, ax));
 }
 
-// The functions with the product chosen once (Arithmetic.h), as for the
-// logarithm and exponential of pow.
+// The functions with the product chosen once (ChosenFunction), as for the
+// logarithms and the arc functions.
 #if POROME_PRODUCT_PATH_AT_RUN_TIME
-[[gnu::target("fma"), gnu::flatten]] double TrigonometricFused(Function f, double x) {
+// One body for the three, f a parameter: compiled for a constant f, the
+// sine's chains came out about 2 ns longer a call.
+[[gnu::target("fma"), gnu::flatten, gnu::noipa]] double TrigonometricFused(Function f, double x) {
   return TrigonometricWith<FusedProduct>(f, x);
 }
+[[gnu::noipa]] double TrigonometricSplit(Function f, double x) {
+  return TrigonometricWith<SplitProduct>(f, x);
+}
+double SinFused(double x) { return TrigonometricFused(Function::Sin, x); }
+double CosFused(double x) { return TrigonometricFused(Function::Cos, x); }
+double TanFused(double x) { return TrigonometricFused(Function::Tan, x); }
+double SinSplit(double x) { return TrigonometricSplit(Function::Sin, x); }
+double CosSplit(double x) { return TrigonometricSplit(Function::Cos, x); }
+double TanSplit(double x) { return TrigonometricSplit(Function::Tan, x); }
 [[gnu::target("fma"), gnu::flatten]] RightAngles ReduceFused(double x) {
   return ReduceWith<FusedProduct>(x);
-}
-// The first call chooses, and then computes; every later one goes
-// straight to the chosen function.
-double TrigonometricChoosing(Function f, double x);
-constinit std::atomic<double (*)(Function, double)> ChosenTrigonometric{TrigonometricChoosing};
-double TrigonometricChoosing(Function f, double x) {
-  ChosenTrigonometric.store(ActiveProductPath() == ProductPath::Fused
-                                ? TrigonometricFused
-                                : TrigonometricWith<SplitProduct>,
-                            std::memory_order_relaxed);
-  return ChosenTrigonometric.load(std::memory_order_relaxed)(f, x);
-}
-double Trigonometric(Function f, double x) {
-  return ChosenTrigonometric.load(std::memory_order_relaxed)(f, x);
 }
 RightAngles Reduce(double x) {
   return ActiveProductPath() == ProductPath::Fused ? ReduceFused(x) : ReduceWith<SplitProduct>(x);
 }
 #else
-double Trigonometric(Function f, double x) { return TrigonometricWith<BuiltProduct>(f, x); }
 RightAngles Reduce(double x) { return ReduceWith<BuiltProduct>(x); }
 #endif
 
@@ -581,8 +576,14 @@ double AccurateSin(double x) { return AccurateOf(Function::Sin, x); }
 double AccurateCos(double x) { return AccurateOf(Function::Cos, x); }
 double AccurateTan(double x) { return AccurateOf(Function::Tan, x); }
 
-double CorrectSin(double x) { return Trigonometric(Function::Sin, x); }
-double CorrectCos(double x) { return Trigonometric(Function::Cos, x); }
-double CorrectTan(double x) { return Trigonometric(Function::Tan, x); }
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+double CorrectSin(double x) { return ChosenFunction<SinFused, SinSplit>::Call(x); }
+double CorrectCos(double x) { return ChosenFunction<CosFused, CosSplit>::Call(x); }
+double CorrectTan(double x) { return ChosenFunction<TanFused, TanSplit>::Call(x); }
+#else
+double CorrectSin(double x) { return TrigonometricWith<BuiltProduct>(Function::Sin, x); }
+double CorrectCos(double x) { return TrigonometricWith<BuiltProduct>(Function::Cos, x); }
+double CorrectTan(double x) { return TrigonometricWith<BuiltProduct>(Function::Tan, x); }
+#endif
 
 }  // namespace Eval1
