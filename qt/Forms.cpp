@@ -27,11 +27,14 @@ void FormWindow::closeEvent(QCloseEvent *event) {
   if (Application != nullptr && Application->MainForm() == form_) QCoreApplication::quit();
 }
 
+// Against the state last seen, not the event's old state: a restore that
+// Qt queued before it handled the minimise (both came at once) says that
+// the window was not minimised.
 void FormWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-  if (was != isMinimized()) impl_->Minimised(isMinimized());
+  if (event->type() != QEvent::WindowStateChange || minimised_ == isMinimized()) return;
+  minimised_ = isMinimized();
+  impl_->Minimised(minimised_);
 }
 
 // F6 and F10 as on the other desktops of the system: F6 takes the keyboard

@@ -107,6 +107,7 @@ protected:
 private:
   TForm *form_;
   TForm::Impl *impl_;
+  bool minimised_ = false;  // as changeEvent last saw it
 };
 
 struct TForm::Impl : TFormPeer {
