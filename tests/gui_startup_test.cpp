@@ -249,6 +249,9 @@ TEST(StartupTest, WindowBuiltBehindThePromptIsTheSame) {
 // open none, the program says why in one line and ends with status 1 before
 // anything else happens (Qt alone would abort). The X servers that end or
 // reset when their last client leaves see one client only: the program's.
+// Without a session bus the program starts none: nothing that it started
+// runs on after it (libdbus would autolaunch dbus-launch and a dbus-daemon,
+// which stay), and nothing is written to ~/.dbus.
 // Whether PROGRAM is on PATH: the display servers are test packages of
 // their own, which a build that runs only the tests without a display (the
 // Debian package's) does not have.
@@ -262,6 +265,32 @@ bool OnPath(const std::string &program) {
     start = end + 1;
   }
   return false;
+}
+
+// The processes still running whose environment has HOME=home, as "PID
+// NAME": what a program started with that home left behind. They are ended.
+std::vector<std::string> EndProcessesOfHome(const std::string &home) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> found;
+  const std::string entry = "HOME=" + home;
+  std::error_code error;
+  for (const fs::directory_entry &process : fs::directory_iterator("/proc", error)) {
+    const std::string pid = process.path().filename();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string environment = ReadFile(process.path() / "environ");
+    bool same = false;
+    for (std::size_t at = 0; at < environment.size() && !same;) {
+      const std::size_t end = std::min(environment.find('\0', at), environment.size());
+      same = environment.compare(at, end - at, entry) == 0;
+      at = end + 1;
+    }
+    if (!same) continue;
+    std::string name = ReadFile(process.path() / "comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    found.push_back(pid + " " + name);
+    kill(std::stoi(pid), SIGKILL);
+  }
+  return found;
 }
 
 TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
@@ -318,6 +347,8 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
   };
   TempDir temp;
   ASSERT_FALSE(temp.path().empty());
+  const std::string home = temp.path() + "/home";
+  std::filesystem::create_directories(home);
   const std::string withoutWayland = ProbeWithoutWayland(temp.path() + "/nowayland");
   ASSERT_FALSE(withoutWayland.empty()) << "Qt's platform plugins not found";
   int serial = 0;
@@ -332,8 +363,8 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
     Server x, wayland;
     std::string env =
         "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "
-        "-u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP XDG_RUNTIME_DIR=" +
-        runtime + " ";
+        "-u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DBUS_SESSION_BUS_ADDRESS HOME=" +
+        home + " XDG_RUNTIME_DIR=" + runtime + " ";
     if (c.x == DeadX) x.name = ":" + std::to_string(900 + serial);
     if (c.x >= Xvfb) {
       std::vector<std::string> options;
@@ -364,6 +395,10 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
     if (c.x == XvfbTerminate) {
       EXPECT_TRUE(WaitFor([&] { return !x.Running(); }));
     }
+    const std::vector<std::string> left = EndProcessesOfHome(home);
+    for (const std::string &process : left) ADD_FAILURE() << "still running: " << process;
+    EXPECT_FALSE(std::filesystem::exists(home + "/.dbus"));
+    std::filesystem::remove_all(home + "/.dbus");
     if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() !=
         failuresBefore) {
       ADD_FAILURE() << "environment: " << env << "\n"
