@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -224,7 +225,26 @@ bool DisplayConnectionBroken(const QString &text) {
   return false;
 }
 
+// Qt's warnings that tell the user of nothing they could do, about what
+// changes nothing in what the program does: not shown (the beginnings of
+// their texts). Every other message of Qt's is passed on.
+const char *const Unactionable[] = {
+    // XDG_RUNTIME_DIR unset (su, sudo, a container): the program keeps no
+    // files there, and Qt makes do with a folder of its own.
+    "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ",
+    // The X server did not take the clipboard's new owner (qt.qpa.clipboard),
+    // as when the display is going away.
+    "QXcbClipboard::setMimeData: Cannot set X11 selection owner",
+};
+
+bool IsUnactionable(QtMsgType type, const QString &text) {
+  if (type != QtWarningMsg) return false;
+  return std::any_of(std::begin(Unactionable), std::end(Unactionable),
+                     [&text](const char *start) { return text.startsWith(QLatin1String(start)); });
+}
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+  if (IsUnactionable(type, text)) return;
   if (Messages.starting) {
     if (type == QtFatalMsg) {  // no platform could be started
       const std::vector<std::string> available = AvailablePlatforms(text.toStdString());

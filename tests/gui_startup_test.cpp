@@ -409,7 +409,8 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
 }
 
 // Losing the display while the program runs (its server ended) ends the
-// program with one line of its own and status 1.
+// program with one line of its own and status 1: nothing else on standard
+// error, also where Qt would warn of a missing XDG_RUNTIME_DIR (su, sudo).
 TEST(StartupTest, LosingTheDisplayEndsWithOneLineAndStatusOne) {
   if (!OnPath("Xvfb") || !OnPath("weston")) GTEST_SKIP() << "Xvfb or weston is not installed";
   TempDir temp;
@@ -417,26 +418,37 @@ TEST(StartupTest, LosingTheDisplayEndsWithOneLineAndStatusOne) {
   const std::string runtime = temp.path() + "/run";
   std::filesystem::create_directories(runtime);
   chmod(runtime.c_str(), 0700);
-  const std::string base =
-      "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "
-      "XDG_RUNTIME_DIR=" +
-      runtime + " ";
-  for (const bool x11 : {true, false}) {
-    SCOPED_TRACE(x11 ? "X server" : "compositor");
+  const struct {
+    const char *name;
+    bool x11;
+    bool runtimeSet;  // XDG_RUNTIME_DIR
+  } cases[] = {
+      {"X server", true, true},
+      {"X server, XDG_RUNTIME_DIR unset", true, false},
+      {"compositor", false, true},
+      {"compositor at a path, XDG_RUNTIME_DIR unset", false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
     Server server;
-    if (x11)
+    if (c.x11)
       ASSERT_TRUE(server.StartXvfb({"-noreset"}, temp.path() + "/xvfb.log")) << server.Report();
     else
       ASSERT_TRUE(server.StartWeston(runtime, "porome-wl", temp.path() + "/weston.log"))
           << server.Report();
-    const std::string env = base + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") + server.name;
+    // A compositor's socket named by its path needs no runtime folder.
+    const std::string display = c.x11 || c.runtimeSet ? server.name : runtime + "/" + server.name;
+    const std::string env =
+        std::string("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE ") +
+        (c.runtimeSet ? "XDG_RUNTIME_DIR=" + runtime : "-u XDG_RUNTIME_DIR") + " " +
+        (c.x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") + display;
     const Outcome out = RunProbe("which-hold", env, [&](const std::string &line) {
       if (line.rfind("focus", 0) == 0) server.Stop(SIGKILL);
     });
-    EXPECT_EQ(out.output, std::string("platform ") + (x11 ? "xcb" : "wayland") + "\n" +
+    EXPECT_EQ(out.output, std::string("platform ") + (c.x11 ? "xcb" : "wayland") + "\n" +
                               "box ポロメ Ver0.1\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n");
     EXPECT_EQ(out.errors,
-              "gui_startup_probe: lost the connection to the display \"" + server.name + "\"\n");
+              "gui_startup_probe: lost the connection to the display \"" + display + "\"\n");
     EXPECT_EQ(out.exitCode, 1);
   }
 }
