@@ -679,7 +679,7 @@ void TMenuItem::Impl::Added(TMenuItem &item) {
 void TMenuItem::Impl::MadeRoot() {
   TForm *form = self->form_;
   if (form != nullptr && form->impl_->Realized() && form->impl_->menuBar == nullptr) {
-    form->impl_->menuBar = new QMenuBar(form->impl_->window);
+    form->impl_->menuBar = new MenuBarWidget(form->impl_->window);
     form->impl_->ApplySize();
   }
 }

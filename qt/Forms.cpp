@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -66,6 +67,11 @@ void FormWindow::keyPressEvent(QKeyEvent *event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+void MenuBarWidget::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const {
+  QMenuBar::initStyleOption(option, action);
+  if (hasFocus() && (option->state & QStyle::State_Selected)) option->state |= QStyle::State_Sunken;
 }
 
 // The first exposure of the native window: mapped, and framed by the
@@ -286,7 +292,7 @@ FormWindow *TForm::Impl::Realize() {
   for (TControl *c : controls)  // the widgets that the labels name exist now
     if (auto *label = dynamic_cast<TLabel *>(c)) label->SetFocusControl(label->FocusControl());
   if (self->Menu() != nullptr) {
-    menuBar = new QMenuBar(window);
+    menuBar = new MenuBarWidget(window);
     TQtAccess::RealizeMenu(self->Menu());
   }
   ApplyTabOrder();
