@@ -22,9 +22,10 @@ POROME_TEST_PACKAGES=(
 )
 # The Windows program (scripts/windows-build.sh), its zip and MSI
 # (scripts/windows-package.sh, ./package.sh --windows): the cross compiler
-# with POSIX threads, Debian's MSI builder, the icon's tools.
+# with POSIX threads, Debian's MSI builder and its other tools (msibuild),
+# the icon's tools, a fixed clock for wixl.
 POROME_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix wixl zip librsvg2-bin icoutils
+  g++-mingw-w64-x86-64-posix wixl msitools zip librsvg2-bin icoutils faketime
 )
 # Its tests under wine (scripts/windows-check.sh): wine, the Japanese
 # locale's sources (locales) and fonts, a display and a window manager.

@@ -4,10 +4,12 @@
 #     scripts/wine-prefix.sh PREFIX
 #
 # Without questions and in a few seconds (wineboot -i, with neither Mono nor
-# Gecko offered: WINEDLLOVERRIDES="mscoree,mshtml="); with the Japanese
-# locale ja_JP.UTF-8 compiled into PREFIX/locale (localedef, from Debian's
-# locales package), so that wine reports code page 932 wherever LOCPATH
-# points there; and with the Windows fonts the windows name replaced in the
+# Gecko offered: WINEDLLOVERRIDES="mscoree,mshtml="), and without wine's
+# menu builder, which would put what the tests install into this user's
+# desktop menus (winemenubuilder.exe=d); with the Japanese locale
+# ja_JP.UTF-8 compiled into PREFIX/locale (localedef, from Debian's locales
+# package), so that wine reports code page 932 wherever LOCPATH points
+# there; and with the Windows fonts the windows name replaced in the
 # prefix's registry by the IPA fonts (fonts-ipafont-gothic): the
 # proportional ＭＳ Ｐゴシック, Yu Gothic UI and Meiryo by IPAPGothic, the
 # fixed-pitch ＭＳ ゴシック by IPAGothic. A prefix already made is left as it
@@ -34,7 +36,7 @@ rm -rf "$prefix"
 mkdir -p "$prefix/locale"
 localedef -i ja_JP -f UTF-8 "$prefix/locale/ja_JP.UTF-8"
 
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The locale is wine's, not this shell's (which has not got it).
 wine() { env LOCPATH="$prefix/locale" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$wine" "$@"; }
 # Without a display wineboot makes the prefix all the same (and says it has

@@ -34,6 +34,6 @@ if [ -z "${WINEPREFIX:-}" ]; then
   WINEPREFIX=$dir/wine
 fi
 bash "$here/wine-prefix.sh" "$WINEPREFIX" >&2
-export WINEPREFIX WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The locale is wine's, not this shell's (which has not got it).
 exec env LOCPATH="$WINEPREFIX/locale" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$wine" "$@"

@@ -9,13 +9,18 @@
 // rect is left,top,right,bottom on the screen. Line breaks, tabs, quotes and
 // backslashes of a text are written as \n, \t, \" and \\.
 //
-//   wintext.exe [--until TEXT] [--timeout MS] [--pid PID]
+//   wintext.exe [--until TEXT] [--timeout MS] [--pid PID] [--click TEXT]
 //
 // --until polls every 50 ms until the listing contains TEXT (UTF-8) and
 // ends with status 1 when it does not within --timeout (5000 ms by
 // default); either way the last listing is printed. --pid lists the
-// windows of one process only.
+// windows of one process only. --click then clicks the first visible
+// button whose text is TEXT (its window gets the WM_COMMAND of a click),
+// after the listing; status 1 when there is none.
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -77,6 +82,28 @@ std::string Describe(HWND window) {
   return " class=" + Quoted(name) + numbers + " text=" + Quoted(TextOf(window));
 }
 
+struct Click {
+  std::wstring text;
+  HWND button = nullptr;
+};
+
+BOOL CALLBACK FindButton(HWND window, LPARAM data) {
+  auto &click = *reinterpret_cast<Click *>(data);
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  if (lstrcmpiW(name, L"Button") == 0 && IsWindowVisible(window) && TextOf(window) == click.text) {
+    click.button = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK FindButtonIn(HWND window, LPARAM data) {
+  if (!IsWindowVisible(window)) return TRUE;
+  EnumChildWindows(window, FindButton, data);
+  return reinterpret_cast<Click *>(data)->button == nullptr;
+}
+
 struct Listing {
   std::string text;
   DWORD pid = 0;
@@ -121,6 +148,7 @@ std::string List(DWORD pid) {
 extern "C" int wmain(int argc, wchar_t **argv);
 int wmain(int argc, wchar_t **argv) {
   std::string until;
+  std::wstring click;
   long timeout = 5000;
   DWORD pid = 0;
   for (int i = 1; i < argc; ++i) {
@@ -129,10 +157,13 @@ int wmain(int argc, wchar_t **argv) {
       until = Utf8(argv[++i]);
     } else if (arg == L"--timeout" && i + 1 < argc) {
       timeout = std::wcstol(argv[++i], nullptr, 10);
+    } else if (arg == L"--click" && i + 1 < argc) {
+      click = argv[++i];
     } else if (arg == L"--pid" && i + 1 < argc) {
       pid = static_cast<DWORD>(std::wcstoul(argv[++i], nullptr, 10));
     } else {
-      std::fprintf(stderr, "usage: wintext.exe [--until TEXT] [--timeout MS] [--pid PID]\n");
+      std::fprintf(stderr,
+                   "usage: wintext.exe [--until TEXT] [--timeout MS] [--pid PID] [--click TEXT]\n");
       return 2;
     }
   }
@@ -142,6 +173,22 @@ int wmain(int argc, wchar_t **argv) {
     Sleep(50);
     listing = List(pid);
   }
+  // Lines end in LF alone, for the scripts that read them.
+  _setmode(_fileno(stdout), _O_BINARY);
   std::fwrite(listing.data(), 1, listing.size(), stdout);
-  return until.empty() || listing.find(until) != std::string::npos ? 0 : 1;
+  if (!until.empty() && listing.find(until) == std::string::npos) return 1;
+  if (!click.empty()) {
+    Click found{click};
+    EnumWindows(FindButtonIn, reinterpret_cast<LPARAM>(&found));
+    if (found.button == nullptr) {
+      std::fprintf(stderr, "wintext: no button \"%s\"\n", Utf8(click).c_str());
+      return 1;
+    }
+    // What a click on the button sends its window, posted: the click may
+    // end the program that owns the button.
+    const auto id = static_cast<WORD>(GetDlgCtrlID(found.button));
+    PostMessageW(GetParent(found.button), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(found.button));
+  }
+  return 0;
 }
