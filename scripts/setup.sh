@@ -28,9 +28,10 @@ POROME_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wixl msitools zip librsvg2-bin icoutils faketime
 )
 # Its tests under wine (scripts/windows-check.sh): wine, the Japanese
-# locale's sources (locales) and fonts, a display and a window manager.
+# locale's sources (locales) and fonts, a display and a window manager,
+# unzip for the release's zip.
 POROME_WINE_PACKAGES=(
-  wine wine64 locales fonts-ipafont-gothic xvfb openbox xdotool x11-utils dbus
+  wine wine64 locales fonts-ipafont-gothic xvfb openbox xdotool x11-utils dbus unzip
 )
 POROME_TEST_PACKAGES+=("${POROME_WINDOWS_PACKAGES[@]}" "${POROME_WINE_PACKAGES[@]}")
 # package.sh and scripts/package-test.sh: Debian's tools for clean builds

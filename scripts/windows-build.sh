@@ -32,6 +32,8 @@ if [ $# -ne 1 ]; then
   exit 2
 fi
 porome_install_packages "${POROME_WINDOWS_PACKAGES[@]}"
+# The tests' GoogleTest is built from Debian's sources for Windows.
+[ "$tests" = OFF ] || porome_install_packages googletest
 
 dir=$(realpath -m "$1")
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then

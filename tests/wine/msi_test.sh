@@ -6,6 +6,7 @@
 #
 # Makes the zip and the installer of PROGRAM (scripts/windows-package.sh)
 # and checks, one line a check:
+#   - a second build of each gives the same bytes;
 #   - msiexec /i … /qn installs porome.exe, README.txt and LICENSE.txt into
 #     Program Files\Porome, porome.exe the very program;
 #   - the Start menu has the shortcut ポロメ;
@@ -42,6 +43,13 @@ check() {  # check DESCRIPTION COMMAND...
 windows_path() { echo "Z:${1//\//\\}"; }
 
 bash "$root/scripts/windows-package.sh" "$program" "$work/0.1" >/dev/null || exit 1
+# A second build, a second later, must give the same bytes.
+sleep 1
+bash "$root/scripts/windows-package.sh" "$program" "$work/again" >/dev/null || exit 1
+for file in "$work"/0.1/*; do
+  check "a second build of $(basename "$file") gives the same bytes" \
+    cmp "$file" "$work/again/$(basename "$file")"
+done
 bash "$root/scripts/windows-package.sh" "$program" "$work/9.9" 9.9 >/dev/null || exit 1
 msi=$(ls "$work"/0.1/*.msi)
 later=$(ls "$work"/9.9/*.msi)
@@ -78,7 +86,11 @@ starts() {  # the installed program shows its prompt; いいえ ends it
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   ! kill -0 "$pid" 2>/dev/null
 }
-files_now() { (cd "$drive" && find . -path ./windows/temp -prune -o -print | sort); }
+# What is on drive C:, less wine's temporary files and the installers'
+# cache folder itself, which wine 10 makes on the first install and keeps.
+files_now() {
+  (cd "$drive" && find . -path ./windows/temp -prune -o ! -path ./windows/Installer -print | sort)
+}
 
 files_now >"$work/before.txt"
 check "msiexec /i installs" run msiexec /i "$(windows_path "$msi")" /qn
