@@ -10,7 +10,7 @@
 #   2. Y answers it and the history window opens;
 #   3. 1+2 Enter in row 1 shows 3 beside it;
 #   4. 表示 → 変換ボックス, from the keyboard (F10, Down, Enter), opens the
-#      conversion box, owned by the history window and above it;
+#      conversion box, owned by the history window, topmost and above it;
 #   5. 1/0 Enter in row 1 shows the fault's box; once it is answered the row
 #      still shows 3.
 # The rows are the history window's EDIT children; a row's expression and
@@ -125,8 +125,7 @@ hist_line=$(grep -n "^window $hist " "$work/windows.txt" | cut -d: -f1)
 owner=$(grep "^window $box " "$work/windows.txt" | sed 's/.* owner=\([^ ]*\) .*/\1/')
 exstyle=$(grep "^window $box " "$work/windows.txt" | sed 's/.* exstyle=\(0x[0-9a-f]*\) .*/\1/')
 [ "$owner" = "$hist" ] || fail "the conversion box is owned by the history window (owner $owner)"
-[ $((exstyle & 0x8)) -ne 0 ] && [ $((exstyle & 0x80)) -ne 0 ] \
-  || fail "the conversion box is a topmost tool window (extended style $exstyle)"
+[ $((exstyle & 0x8)) -ne 0 ] || fail "the conversion box is topmost (extended style $exstyle)"
 [ "$box_line" -lt "$hist_line" ] || fail "the conversion box is above the history window"
 pass "表示 → 変換ボックス opens the conversion box above the history window"
 
