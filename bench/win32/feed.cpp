@@ -2,15 +2,15 @@
 // (bench/win32/run.sh): evaluates COUNT rows as a user would, typing an
 // expression where the keyboard is and pressing Enter, each posted to the
 // focused control and taken through the program's message loop (WM_CHAR,
-// WM_KEYDOWN/WM_KEYUP of VK_RETURN), and waits after each until the
-// program is idle again (WaitForInputIdle). The expressions are a cycle of
+// WM_KEYDOWN/WM_KEYUP of VK_RETURN), and waits after each until the row
+// has been evaluated. The expressions are a cycle of
 // eight without faults (no message box), of numbers, operators, powers,
 // factorials, hexadecimal numbers and a recalled answer.
 //
 //   feed.exe COUNT
 //
-// Ends with status 1 when there is no history window or none of its
-// controls has the keyboard.
+// Ends with status 1 when there is no history window, none of its controls
+// has the keyboard, or a row is not evaluated within 20 s.
 #include <windows.h>
 
 #include <cstdio>
@@ -56,10 +56,7 @@ int wmain(int argc, wchar_t **argv) {
     std::fprintf(stderr, "feed: no history window\n");
     return 1;
   }
-  DWORD pid = 0;
-  const DWORD thread = GetWindowThreadProcessId(found.window, &pid);
-  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pid);
-  HWND focus = nullptr;
+  const DWORD thread = GetWindowThreadProcessId(found.window, nullptr);
   for (long i = 0; i < count; ++i) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -67,12 +64,27 @@ int wmain(int argc, wchar_t **argv) {
       std::fprintf(stderr, "feed: the history window has no focus after %ld rows\n", i);
       return 1;
     }
-    focus = info.hwndFocus;
+    HWND focus = info.hwndFocus;
     for (const wchar_t *c = Expressions[i % 8]; *c; ++c) PostMessageW(focus, WM_CHAR, *c, 1);
     PostKey(focus, VK_RETURN);
-    if (process) WaitForInputIdle(process, 2000);
+    // The row is evaluated when the keyboard has moved on to the next row,
+    // or, in the last row, when the rows have moved up and it is empty.
+    // (The message loop turns the key into its character at the end of the
+    // queue, so the next row's characters must wait for it.)
+    for (int polls = 0;; ++polls) {
+      if (polls == 20000) {
+        std::fprintf(stderr, "feed: row %ld was not evaluated\n", i + 1);
+        return 1;
+      }
+      info.cbSize = sizeof info;
+      if (GetGUIThreadInfo(thread, &info) && info.hwndFocus != focus) break;
+      DWORD_PTR length = 1;
+      if (SendMessageTimeoutW(focus, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length) &&
+          length == 0)
+        break;
+      Sleep(polls < 10 ? 0 : 1);
+    }
   }
-  if (process) CloseHandle(process);
   std::printf("feed: %ld rows evaluated\n", count);
   return 0;
 }

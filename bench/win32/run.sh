@@ -3,7 +3,10 @@
 #   - start to prompt: from starting porome.exe under wine to its terms-of-use
 #     prompt being mapped on the X display, side by side with the floor, a
 #     bare Win32 program that shows the same MessageBoxW
-#     (bench/win32/floor.cpp), alternately; target: porome.exe within 1.1x;
+#     (bench/win32/floor.cpp), alternately; target: porome.exe within 1.1x.
+#     Where the build has it, the floor with porome.exe's manifest as well
+#     (porome_floor_manifest.exe), which tells the manifest's share (no
+#     target);
 #   - the size of porome.exe; target: at most 1.5 MiB;
 #   - the program's resident memory while 10,000 rows are evaluated
 #     (bench/win32/feed.cpp types them), read every 1,000 rows; target: flat.
@@ -23,6 +26,7 @@ reps=${1:-15}
 build=$(realpath -m "${2:-$root/build-windows}")
 program=$build/app/porome.exe
 floor=$build/bench/porome_floor.exe
+styled=$build/bench/porome_floor_manifest.exe
 feed=$build/bench/porome_feed.exe
 wintext=$build/tests/wine/wintext.exe
 
@@ -58,10 +62,13 @@ else
   pair=("$floor")
 fi
 for exe in "${pair[@]}"; do "$work/mapwait" -s 200 "${run[@]}" "$exe" >/dev/null 2>&1 || true; done
-: >"$work/floor" && : >"$work/program" && : >"$work/ratio"
+: >"$work/floor" && : >"$work/program" && : >"$work/ratio" && : >"$work/styled"
 for _ in $(seq "$reps"); do
   f=$("$work/mapwait" -s 200 "${run[@]}" "$floor" 2>/dev/null | awk '{ print $1 }')
   echo "$f" >>"$work/floor"
+  if [ -f "$styled" ]; then
+    "$work/mapwait" -s 200 "${run[@]}" "$styled" 2>/dev/null | awk '{ print $1 }' >>"$work/styled"
+  fi
   if [ -f "$program" ]; then
     p=$("$work/mapwait" -s 200 "${run[@]}" "$program" 2>/dev/null | awk '{ print $1 }')
     echo "$p" >>"$work/program"
@@ -69,6 +76,9 @@ for _ in $(seq "$reps"); do
   fi
 done
 printf '   floor (MessageBoxW alone): median %s ms\n' "$(median <"$work/floor")"
+if [ -s "$work/styled" ]; then
+  printf '   floor with the manifest:   median %s ms\n' "$(median <"$work/styled")"
+fi
 if [ -f "$program" ]; then
   printf '   porome.exe:                median %s ms\n' "$(median <"$work/program")"
   printf '   ratio porome.exe / floor:  median %s (target <= 1.1)\n' "$(median <"$work/ratio")"
