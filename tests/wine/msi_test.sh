@@ -92,6 +92,11 @@ files_now() {
   (cd "$drive" && find . -path ./windows/temp -prune -o ! -path ./windows/Installer -print | sort)
 }
 
+# A clean slate: what an earlier run that was stopped halfway left in the
+# prefix goes first.
+for package in "$msi" "$later"; do run msiexec /x "$(windows_path "$package")" /qn >/dev/null 2>&1 || true; done
+rm -rf "$drive/Program Files/Porome"
+find "$drive" -name 'ポロメ.lnk' -delete 2>/dev/null || true
 files_now >"$work/before.txt"
 check "msiexec /i installs" run msiexec /i "$(windows_path "$msi")" /qn
 installed=$drive/"Program Files"/Porome
