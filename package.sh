@@ -170,6 +170,11 @@ EOF
     log=$(ls "$out"/*.build 2>/dev/null | head -1)
     if [ "$status" -ne 0 ]; then
       tail -n 40 "${log:-$work/sbuild.log}"
+      # The tests that failed, as ctest lists them at the end of its run
+      # (their output is in the log, above that list).
+      failed_tests=$(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/{/^[[:space:]]/p}' \
+        "${log:-$work/sbuild.log}")
+      [ -z "$failed_tests" ] || printf 'The tests that failed:\n%s\n' "$failed_tests" >&2
       [ -z "$log" ] || cp "$log" "dist/porome_${version}_$arch.build"
       echo "$0: the build for Debian $release $arch failed (status $status; log dist/porome_${version}_$arch.build)" >&2
       exit 1

@@ -1,4 +1,4 @@
-// Components and controls of the platform layer: the building blocks of the
+// Components and controls, toolkit-free: the building blocks of the
 // windows in forms/.
 //
 // How to use:
@@ -17,9 +17,10 @@
 //   key-press handler that sets the character to 0, swallows it: the edit
 //   then does not act on it.
 // - Each control and menu item keeps its state here and tells its peer, the
-//   toolkit's side (components/Peers.h), what changed. The Qt widgets stay
-//   behind the peers: no Qt header or type is visible here. Tests reach the
-//   widgets through qt/QtAccess.h.
+//   toolkit's side (components/Peers.h), what changed. The toolkit stays
+//   behind the peers: no toolkit's header or type is visible here. Tests
+//   reach Qt's widgets through qt/QtAccess.h, the headless back-end's
+//   through headless/Headless.h.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +31,12 @@
 #include <vector>
 
 class TForm;
-struct TQtAccess;
 class TControlPeer;
 class TEditPeer;
 class TLabelPeer;
 class TButtonPeer;
 class TCheckBoxPeer;
 class TMenuItemPeer;
-struct TNewPeer;
 
 // --- basic types ------------------------------------------------------------
 
@@ -193,23 +192,21 @@ public:
   virtual void SetFocus();
   bool Focused() const;
 
-  // The toolkit's side of the control (the back-end defines it).
-  struct Impl;
-
-protected:
-  TControl(TForm *form, bool tabStop);
-  // Takes the peer that the back-end made for the control: the last step
-  // of a control's constructor, once the control's own state is set.
-  void Attach(TNewPeer peer);
-  Impl *impl() const { return impl_.get(); }
+  // For the back-end (components/Peers.h): the font that SetFont gave (none:
+  // the form's); the bounds as the toolkit placed the control, kept without
+  // telling the peer again; the control's peer.
+  std::optional<TFontDesc> Font() const { return font_; }
+  void BoundsChanged(int left, int top, int width, int height);
   TControlPeer &Peer() const { return *peer_; }
 
+protected:
+  // Joins the form's controls (TForm::Controls).
+  TControl(TForm *form, bool tabStop);
+  // Takes the peer that the widget set made for the control: the last step
+  // of a control's constructor, once the control's own state is set.
+  void Attach(std::unique_ptr<TControlPeer> peer);
+
 private:
-  friend struct TQtAccess;
-  // Deletes the back-end's object (defined where it is complete).
-  struct ImplDelete {
-    void operator()(Impl *impl) const;
-  };
   TForm *form_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -218,10 +215,7 @@ private:
   int tabOrder_ = -1;
   bool tabStop_;
   std::string accessibleName_;
-  // The toolkit's side: the back-end's object, which the control owns, and
-  // the same object as the peer that the control calls.
-  std::unique_ptr<Impl, ImplDelete> impl_;
-  TControlPeer *peer_ = nullptr;
+  std::unique_ptr<TControlPeer> peer_;  // the toolkit's side
 };
 
 // A single-line edit field. Text that the user pastes (keys, context menu,
@@ -233,6 +227,14 @@ private:
 // the field is drawn in the largest smaller size of the edit's font that
 // fits, and the whole text is also the edit's tool tip. Text() and what is
 // copied from the edit stay the whole text; editable edits keep their font.
+// What the back-end does with a typed character after OnKeyPress: what it
+// would have done anyway, nothing, or insert Char in its place.
+struct TKeyPressResult {
+  enum TAction { Default, Swallow, Insert };
+  TAction Action = Default;
+  TKeyChar Char = 0;
+};
+
 class TEdit : public TControl {
 public:
   explicit TEdit(TForm *form);
@@ -261,10 +263,22 @@ public:
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
 
-  struct Impl;
+  // For the back-end: the key protocol, the same on every toolkit.
+  // KeyDown runs OnKeyDown (guarded) for a key that reaches the edit, as a
+  // virtual key (vk::) with its shift state; false when the handler set the
+  // key to 0: the key is swallowed, the edit does not act on it. KeyPress
+  // runs OnKeyPress for the character that the key types: a handler that
+  // sets it to 0 swallows it; one that changes it has the new character
+  // inserted instead (a control character, or any in a read-only edit, is
+  // then swallowed); one that leaves it has the toolkit go on as usual.
+  bool KeyDown(WORD key, TShiftState shift);
+  TKeyPressResult KeyPress(TKeyChar ch);
+  // The text as the user changed it (within MaxLength): kept without
+  // telling the peer again.
+  void TextChanged(const std::string &text);
+  TEditPeer &Peer() const;
 
 private:
-  TEditPeer &Peer() const;
   std::string text_;
   int maxLength_ = 0;
   bool readOnly_ = false;
@@ -278,16 +292,17 @@ public:
   void SetCaption(const std::string &caption);
   void SetAlignment(TAlignment alignment, TTextLayout layout);
   void SetAutoSize(bool autoSize);
+  TAlignment Alignment() const { return alignment_; }
+  TTextLayout Layout() const { return layout_; }
   // The control that the label names (nullptr: none). Assistive technology
   // reports the two as labelled-by / label-for and, when the control has no
   // accessible name of its own, reads the caption as its name.
   TControl *FocusControl() const;
   void SetFocusControl(TControl *control);
 
-  struct Impl;
+  TLabelPeer &Peer() const;  // for the back-end
 
 private:
-  TLabelPeer &Peer() const;
   std::string caption_;
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
@@ -305,10 +320,12 @@ public:
 
   TNotifyEvent OnClick;
 
-  struct Impl;
+  // For the back-end: the toolkit's button was clicked (runs OnClick,
+  // guarded); the peer.
+  void Clicked();
+  TButtonPeer &Peer() const;
 
 private:
-  TButtonPeer &Peer() const;
   std::string caption_;
 };
 
@@ -326,10 +343,14 @@ public:
 
   TNotifyEvent OnClick;
 
-  struct Impl;
+  // For the back-end: the user changed the check mark (kept without telling
+  // the peer again); the toolkit's box was clicked, after the change (runs
+  // OnClick, guarded); the peer.
+  void CheckedChanged(bool checked);
+  void Clicked();
+  TCheckBoxPeer &Peer() const;
 
 private:
-  TCheckBoxPeer &Peer() const;
   std::string caption_;
   bool checked_ = false;
 };
@@ -366,11 +387,16 @@ public:
 
   TNotifyEvent OnClick;
 
-  // The toolkit's side of the item (the back-end defines it).
-  struct Impl;
+  // For the back-end: the form whose menu bar holds the item (its first
+  // owner that is a form); whether it is the bar's invisible root; the
+  // user chose the toolkit's entry (every item of the parent shows its own
+  // check mark again, then OnClick runs, guarded); the peer.
+  TForm *Form() const { return form_; }
+  bool IsRoot() const { return root_; }
+  void Clicked();
+  TMenuItemPeer &Peer() const { return *peer_; }
 
 private:
-  friend struct TQtAccess;
   friend class TMainMenu;
   TForm *form_ = nullptr;  // the first owner that is a form
   bool root_ = false;      // the invisible root of a menu bar
@@ -393,7 +419,6 @@ public:
   TMenuItem *Items() const { return root_; }
 
 private:
-  friend struct TQtAccess;
   TMenuItem *root_;
 };
 

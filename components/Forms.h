@@ -3,7 +3,7 @@
 // How to use:
 // 1. Derive the window class from TForm; give it pointer members for its
 //    controls and member functions for its handlers, with the signatures of
-//    TNotifyEvent, TKeyEvent, TKeyPressEvent (platform/Controls.h) or
+//    TNotifyEvent, TKeyEvent, TKeyPressEvent (components/Controls.h) or
 //    TCloseEvent.
 // 2. Describe the window as data, in its own file: a TFormDesc<TMyForm> with
 //    the window's properties, a table of TControlDesc<TMyForm> (one per
@@ -21,7 +21,7 @@
 //    every control and menu item, sets their properties, stores them in their
 //    fields and binds their handlers. A FocusControl or Parent that names no
 //    entry, or a field of another kind than its control, raises Exception.
-// 4. Create the window with Application->CreateForm (platform/Application.h);
+// 4. Create the window with Application->CreateForm (components/Application.h);
 //    the application object owns it.
 //
 // The window is hidden until Show(); Hide() hides it again. The first form
@@ -42,8 +42,10 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "components/Controls.h"
+#include "components/Geometry.h"
 #include "core/Exceptions.h"
 
 // What a close request (the title bar's close, Alt+F4, a task bar, Close())
@@ -73,10 +75,10 @@ using TCloseMethod = void (F::*)(TObject *Sender, TCloseAction &Action);
 template <class F>
 struct TControlField {
   constexpr TControlField() = default;
-  constexpr TControlField(TLabel *F::*member) : Label(member) {}
-  constexpr TControlField(TEdit *F::*member) : Edit(member) {}
-  constexpr TControlField(TButton *F::*member) : Button(member) {}
-  constexpr TControlField(TCheckBox *F::*member) : CheckBox(member) {}
+  constexpr TControlField(TLabel *F::*member) { Label = member; }
+  constexpr TControlField(TEdit *F::*member) { Edit = member; }
+  constexpr TControlField(TButton *F::*member) { Button = member; }
+  constexpr TControlField(TCheckBox *F::*member) { CheckBox = member; }
   // Whether the field holds a control of this kind (an empty one fits all).
   constexpr bool Fits(TControlKind kind) const {
     return (Label == nullptr || kind == kLabel) && (Edit == nullptr || kind == kEdit) &&
@@ -144,6 +146,14 @@ enum TBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum TFormStyle { fsNormal, fsStayOnTop };
 
+// How a form's window looks, from its description.
+struct TWindowStyle {
+  TFontDesc Font;
+  TBorderStyle BorderStyle = bsSizeable;  // bsSingle: fixed size
+  unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TFormStyle FormStyle = fsNormal;  // fsStayOnTop: above the program's other windows
+};
+
 template <class F>
 struct TFormDesc {
   const char *Name;
@@ -201,7 +211,28 @@ public:
   // Runs on a close request; see TCloseAction.
   TCloseEvent OnClose;
 
-  struct Impl;
+  // For the back-end (components/Peers.h):
+  // The form's peer; its controls in creation order; the tab chain of
+  // those (TabChain, components/Controls.h) and its first control that
+  // takes the focus when the window shows.
+  TFormPeer &Peer() const { return *peer_; }
+  const std::vector<TControl *> &Controls() const { return controls_; }
+  std::vector<TControl *> TabChain() const;
+  TControl *FirstInTabChain() const;
+  // The window's style, designed place (once SetPosition has set it) and
+  // client size, as the form keeps them.
+  const TWindowStyle &Style() const { return style_; }
+  bool Positioned() const { return positioned_; }
+  TPoint DesignedPlace() const { return {left_, top_}; }
+  TSize DesignedClientSize() const { return {clientWidth_, clientHeight_}; }
+  // A close request (the title bar's close, Alt+F4, a task bar, Close()):
+  // runs OnClose (guarded) and returns whether the window goes; when the
+  // main window goes, the application's Run ends.
+  bool CloseRequested();
+  // Where the window, with a frame of that size, opens: ChoosePlace
+  // (components/WindowRules.h) for its designed place on the application's
+  // screens, beside the same window of another instance.
+  TPoint OpeningPlace(TSize frame) const;
 
 protected:
   // Creates the window's controls and menu from the description and binds
@@ -217,13 +248,12 @@ private:
   // Exception.
   TControl *CreateControl(const char *name, TControlKind kind);
 
-  friend struct TQtAccess;
   friend class TControl;
   friend class TMainMenu;
-  friend class TMenuItem;
-  std::unique_ptr<Impl> impl_;  // released in ~TForm after the controls
-  TFormPeer *peer_ = nullptr;   // impl_, as the peer that the form calls
+  std::unique_ptr<TFormPeer> peer_;  // the window; released in ~TForm after the controls
   TMainMenu *menu_ = nullptr;
+  std::vector<TControl *> controls_;  // in creation order
+  TWindowStyle style_;
   // The form's own state (Forms.cpp), which the window takes when it is
   // made: the designed place counts once SetPosition has set it.
   std::string caption_;

@@ -5,9 +5,14 @@
 # Debian 13 (trixie) alike; where the two releases differ in a version, the
 # lists name the package that picks the release's own (libclang-rt-dev: the
 # runtime of the release's clang, 14 on Debian 12, 19 on Debian 13).
+# POROME_PACKAGES: what the build and the program need (Qt's X11, offscreen
+# and minimal platforms come with qt6-base-dev's libqt6gui6); the program
+# starts without Qt's translations (qt6-translations-l10n) and Wayland's
+# plugin (qt6-wayland) too, which the Debian package only recommends, but
+# the tests check the Japanese texts and the Wayland platform.
 POROME_PACKAGES=(
   g++ make cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
+  qt6-base-dev fonts-ipafont-gothic
   qt6-translations-l10n libxcb1-dev libx11-dev libfontconfig-dev librsvg2-bin
   qt6-wayland
 )
@@ -17,7 +22,7 @@ POROME_TEST_PACKAGES=(
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
-  appstream desktop-file-utils
+  appstream desktop-file-utils groff-base
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )
 # The Windows program (scripts/windows-build.sh), its zip and MSI
