@@ -16,16 +16,32 @@ POROME_PACKAGES=(
   qt6-translations-l10n libxcb1-dev libx11-dev libfontconfig-dev librsvg2-bin
   qt6-wayland
 )
+# dbus-x11 brings dbus-launch, which libdbus would start where there is no
+# session bus: the start-up test holds the program to starting nothing.
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-dev
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi
+  dbus dbus-x11 at-spi2-core python3-pyatspi
   appstream desktop-file-utils groff-base
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
   libmpfr-dev
 )
+# The Windows program (scripts/windows-build.sh), its zip and MSI
+# (scripts/windows-package.sh, ./package.sh --windows): the cross compiler
+# with POSIX threads, Debian's MSI builder and its other tools (msibuild),
+# the icon's tools, a fixed clock for wixl.
+POROME_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wixl msitools zip librsvg2-bin icoutils faketime
+)
+# Its tests under wine (scripts/windows-check.sh): wine, the Japanese
+# locale's sources (locales) and fonts, a display and a window manager,
+# unzip for the release's zip.
+POROME_WINE_PACKAGES=(
+  wine wine64 locales fonts-ipafont-gothic xvfb openbox xdotool x11-utils dbus unzip
+)
+POROME_TEST_PACKAGES+=("${POROME_WINDOWS_PACKAGES[@]}" "${POROME_WINE_PACKAGES[@]}")
 # package.sh and scripts/package-test.sh: Debian's tools for clean builds
 # and tests of the package; the package's Build-Depends (debian/control)
 # are installed in the clean roots, not here.
