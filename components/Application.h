@@ -94,6 +94,7 @@ inline constexpr int No = 7;
 }  // namespace id
 
 class TForm;
+class TApplicationPeer;
 
 class TApplication : public TComponent {
 public:
@@ -158,6 +159,14 @@ public:
 
   // The decimal symbol of the user's locale (UTF-8; may be empty).
   std::string LocaleDecimalSymbol() const;
+
+  // For the back-end (components/Peers.h): the application's peer; the
+  // forms in creation order (the main window first); the form that owns a
+  // new message box (TopmostWindow, components/WindowRules.h, over the
+  // forms' windows; nullptr when none is on the screen).
+  TApplicationPeer &Peer() const;
+  std::vector<TForm *> Forms() const;
+  TForm *TopmostForm() const;
 
   struct Impl;
 

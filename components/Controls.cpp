@@ -6,7 +6,7 @@
 #include "components/AnsiText.h"
 #include "components/Forms.h"
 #include "components/Guarded.h"
-#include "components/Peers.h"
+#include "components/ControlPeers.h"
 
 // --- TControl ---------------------------------------------------------------------
 

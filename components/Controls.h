@@ -193,6 +193,13 @@ public:
   virtual void SetFocus();
   bool Focused() const;
 
+  // For the back-end (components/Peers.h): the font that SetFont gave (none:
+  // the form's); the bounds as the toolkit placed the control, kept without
+  // telling the peer again; the control's peer.
+  std::optional<TFontDesc> Font() const { return font_; }
+  void BoundsChanged(int left, int top, int width, int height);
+  TControlPeer &Peer() const { return *peer_; }
+
   // The toolkit's side of the control (the back-end defines it).
   struct Impl;
 
@@ -202,7 +209,6 @@ protected:
   // of a control's constructor, once the control's own state is set.
   void Attach(TNewPeer peer);
   Impl *impl() const { return impl_.get(); }
-  TControlPeer &Peer() const { return *peer_; }
 
 private:
   friend struct TQtAccess;
@@ -233,6 +239,14 @@ private:
 // the field is drawn in the largest smaller size of the edit's font that
 // fits, and the whole text is also the edit's tool tip. Text() and what is
 // copied from the edit stay the whole text; editable edits keep their font.
+// What the back-end does with a typed character after OnKeyPress: what it
+// would have done anyway, nothing, or insert Char in its place.
+struct TKeyPressResult {
+  enum TAction { Default, Swallow, Insert };
+  TAction Action = Default;
+  TKeyChar Char = 0;
+};
+
 class TEdit : public TControl {
 public:
   explicit TEdit(TForm *form);
@@ -261,10 +275,24 @@ public:
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
 
+  // For the back-end: the key protocol, the same on every toolkit.
+  // KeyDown runs OnKeyDown (guarded) for a key that reaches the edit, as a
+  // virtual key (vk::) with its shift state; false when the handler set the
+  // key to 0: the key is swallowed, the edit does not act on it. KeyPress
+  // runs OnKeyPress for the character that the key types: a handler that
+  // sets it to 0 swallows it; one that changes it has the new character
+  // inserted instead (a control character, or any in a read-only edit, is
+  // then swallowed); one that leaves it has the toolkit go on as usual.
+  bool KeyDown(WORD key, TShiftState shift);
+  TKeyPressResult KeyPress(TKeyChar ch);
+  // The text as the user changed it (within MaxLength): kept without
+  // telling the peer again.
+  void TextChanged(const std::string &text);
+  TEditPeer &Peer() const;
+
   struct Impl;
 
 private:
-  TEditPeer &Peer() const;
   std::string text_;
   int maxLength_ = 0;
   bool readOnly_ = false;
@@ -278,16 +306,19 @@ public:
   void SetCaption(const std::string &caption);
   void SetAlignment(TAlignment alignment, TTextLayout layout);
   void SetAutoSize(bool autoSize);
+  TAlignment Alignment() const { return alignment_; }
+  TTextLayout Layout() const { return layout_; }
   // The control that the label names (nullptr: none). Assistive technology
   // reports the two as labelled-by / label-for and, when the control has no
   // accessible name of its own, reads the caption as its name.
   TControl *FocusControl() const;
   void SetFocusControl(TControl *control);
 
+  TLabelPeer &Peer() const;  // for the back-end
+
   struct Impl;
 
 private:
-  TLabelPeer &Peer() const;
   std::string caption_;
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
@@ -305,10 +336,14 @@ public:
 
   TNotifyEvent OnClick;
 
+  // For the back-end: the toolkit's button was clicked (runs OnClick,
+  // guarded); the peer.
+  void Clicked();
+  TButtonPeer &Peer() const;
+
   struct Impl;
 
 private:
-  TButtonPeer &Peer() const;
   std::string caption_;
 };
 
@@ -326,10 +361,16 @@ public:
 
   TNotifyEvent OnClick;
 
+  // For the back-end: the user changed the check mark (kept without telling
+  // the peer again); the toolkit's box was clicked, after the change (runs
+  // OnClick, guarded); the peer.
+  void CheckedChanged(bool checked);
+  void Clicked();
+  TCheckBoxPeer &Peer() const;
+
   struct Impl;
 
 private:
-  TCheckBoxPeer &Peer() const;
   std::string caption_;
   bool checked_ = false;
 };
@@ -366,7 +407,15 @@ public:
 
   TNotifyEvent OnClick;
 
-  // The toolkit's side of the item (the back-end defines it).
+  // For the back-end: the form whose menu bar holds the item (its first
+  // owner that is a form); whether it is the bar's invisible root; the
+  // user chose the toolkit's entry (every item of the parent shows its own
+  // check mark again, then OnClick runs, guarded); the peer.
+  TForm *Form() const { return form_; }
+  bool IsRoot() const { return root_; }
+  void Clicked();
+  TMenuItemPeer &Peer() const { return *peer_; }
+
   struct Impl;
 
 private:

@@ -1,7 +1,7 @@
 // What a form keeps itself: its caption, designed place and client size.
 #include "components/Forms.h"
 
-#include "components/Peers.h"
+#include "components/ControlPeers.h"
 
 std::string TForm::Caption() const { return caption_; }
 void TForm::SetCaption(const std::string &caption) {

@@ -42,8 +42,10 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "components/Controls.h"
+#include "components/Geometry.h"
 #include "core/Exceptions.h"
 
 // What a close request (the title bar's close, Alt+F4, a task bar, Close())
@@ -144,6 +146,14 @@ enum TBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum TFormStyle { fsNormal, fsStayOnTop };
 
+// How a form's window looks, from its description.
+struct TWindowStyle {
+  TFontDesc Font;
+  TBorderStyle BorderStyle = bsSizeable;  // bsSingle: fixed size
+  unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TFormStyle FormStyle = fsNormal;  // fsStayOnTop: above the program's other windows
+};
+
 template <class F>
 struct TFormDesc {
   const char *Name;
@@ -201,6 +211,29 @@ public:
   // Runs on a close request; see TCloseAction.
   TCloseEvent OnClose;
 
+  // For the back-end (components/Peers.h):
+  // The form's peer; its controls in creation order; the tab chain of
+  // those (TabChain, components/Controls.h) and its first control that
+  // takes the focus when the window shows.
+  TFormPeer &Peer() const { return *peer_; }
+  const std::vector<TControl *> &Controls() const { return controls_; }
+  std::vector<TControl *> TabChain() const;
+  TControl *FirstInTabChain() const;
+  // The window's style, designed place (once SetPosition has set it) and
+  // client size, as the form keeps them.
+  const TWindowStyle &Style() const { return style_; }
+  bool Positioned() const { return positioned_; }
+  TPoint DesignedPlace() const { return {left_, top_}; }
+  TSize DesignedClientSize() const { return {clientWidth_, clientHeight_}; }
+  // A close request (the title bar's close, Alt+F4, a task bar, Close()):
+  // runs OnClose (guarded) and returns whether the window goes; when the
+  // main window goes, the application's Run ends.
+  bool CloseRequested();
+  // Where the window, with a frame of that size, opens: ChoosePlace
+  // (components/WindowRules.h) for its designed place on the application's
+  // screens, beside the same window of another instance.
+  TPoint OpeningPlace(TSize frame) const;
+
   struct Impl;
 
 protected:
@@ -224,6 +257,8 @@ private:
   std::unique_ptr<Impl> impl_;  // released in ~TForm after the controls
   TFormPeer *peer_ = nullptr;   // impl_, as the peer that the form calls
   TMainMenu *menu_ = nullptr;
+  std::vector<TControl *> controls_;  // in creation order
+  TWindowStyle style_;
   // The form's own state (Forms.cpp), which the window takes when it is
   // made: the designed place counts once SetPosition has set it.
   std::string caption_;

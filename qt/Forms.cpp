@@ -324,12 +324,12 @@ void TForm::Impl::ApplySize() {
 
 void TForm::Impl::ApplyTabOrder() {
   if (!window) return;
-  const std::vector<TControl *> order = TabChain(controls);
+  const std::vector<TControl *> order = ::TabChain(controls);
   for (std::size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(TQtAccess::Impl(order[i - 1])->widget, TQtAccess::Impl(order[i])->widget);
 }
 
-TControl *TForm::Impl::FirstTabControl() const { return FirstInTabChain(controls); }
+TControl *TForm::Impl::FirstTabControl() const { return ::FirstInTabChain(controls); }
 
 void TForm::Impl::SetCaption(const std::string &caption) {
   if (window) window->setWindowTitle(ToQt(caption));

@@ -31,7 +31,7 @@
 #include "components/Controls.h"
 #include "components/Forms.h"
 #include "components/Guarded.h"
-#include "components/Peers.h"
+#include "components/ControlPeers.h"
 #include "qt/QtAccess.h"
 
 // The font of a description: its family when installed, else the Japanese
