@@ -71,5 +71,4 @@ struct TMessageBoxRequest {
 
 // The request for these flags: buttons, icon, ownership and foreground,
 // each from its bits. Owner and Asking are left for the caller.
-TMessageBoxRequest DecodeMessageBox(const std::string &text, const std::string &caption,
-                                    int flags);
+TMessageBoxRequest DecodeMessageBox(const std::string &text, const std::string &caption, int flags);

@@ -1,5 +1,6 @@
-// The buttons that a message box's flags give, without a toolkit: their
-// captions and results, the default, and what Escape or a close answers.
+// What a message box's flags give, without a toolkit: the buttons' captions
+// and results, the default, what Escape or a close answers, and the icon,
+// ownership and foreground of the request.
 #include "components/MessageButtons.h"
 
 #include <string>
@@ -69,6 +70,50 @@ TEST(ButtonsOf, Flags) {
     EXPECT_EQ(box.defaultIndex, c.defaultIndex);
     EXPECT_EQ(box.escapeIndex, c.escapeIndex);
     EXPECT_EQ(box.unanswered, c.unanswered);
+  }
+}
+
+// The icon bits, the owner and the foreground, each from its own bits and
+// independent of the buttons'.
+TEST(DecodeMessageBox, Flags) {
+  const struct {
+    const char *tag;
+    int flags;
+    TBoxIcon icon;
+    TBoxButtonSet set;
+    bool owned, foreground;
+  } cases[] = {
+      {"plain", MB_OK, TBoxIcon::None, TBoxButtonSet::Ok, true, false},
+      {"error", MB_OK | MB_ICONERROR, TBoxIcon::Error, TBoxButtonSet::Ok, true, false},
+      {"question", MB_YESNO | MB_ICONQUESTION, TBoxIcon::Question, TBoxButtonSet::YesNo, true,
+       false},
+      {"warning, second default", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, TBoxIcon::Warning,
+       TBoxButtonSet::YesNo, true, false},
+      {"information", MB_OKCANCEL | MB_ICONINFORMATION, TBoxIcon::Information,
+       TBoxButtonSet::OkCancel, true, false},
+      {"unknown icon bits", MB_OK | 0x50, TBoxIcon::None, TBoxButtonSet::Ok, true, false},
+      {"unknown buttons", 0xE | MB_ICONERROR, TBoxIcon::Error, TBoxButtonSet::Ok, true, false},
+      {"the report box", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND, TBoxIcon::Error,
+       TBoxButtonSet::Ok, false, true},
+      {"foreground alone", MB_RETRYCANCEL | MB_SETFOREGROUND, TBoxIcon::None,
+       TBoxButtonSet::RetryCancel, true, true},
+      {"topmost changes nothing", MB_ABORTRETRYIGNORE | MB_TOPMOST, TBoxIcon::None,
+       TBoxButtonSet::AbortRetryIgnore, true, false},
+      {"yes/no/cancel", MB_YESNOCANCEL, TBoxIcon::None, TBoxButtonSet::YesNoCancel, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tag);
+    const TMessageBoxRequest r = DecodeMessageBox("本文", "題", c.flags);
+    EXPECT_EQ(r.Text, "本文");
+    EXPECT_EQ(r.Caption, "題");
+    EXPECT_EQ(r.Icon, c.icon);
+    EXPECT_EQ(r.ButtonSet, c.set);
+    EXPECT_EQ(r.Owned, c.owned);
+    EXPECT_EQ(r.Foreground, c.foreground);
+    EXPECT_EQ(r.Buttons.buttons.size(), ButtonsOf(c.flags).buttons.size());
+    EXPECT_EQ(r.Buttons.defaultIndex, ButtonsOf(c.flags).defaultIndex);
+    EXPECT_EQ(r.Owner, nullptr);
+    EXPECT_EQ(r.Asking, nullptr);
   }
 }
 
