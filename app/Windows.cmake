@@ -46,7 +46,7 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/porome.rc PROPERTIES
   OBJECT_DEPENDS "${icon};${POROME_MANIFEST_FILE}" COMPILE_OPTIONS "--codepage=65001")
 
 add_executable(porome WIN32 WinMain.cpp ${CMAKE_CURRENT_BINARY_DIR}/porome.rc)
-target_link_libraries(porome PRIVATE porome_startup porome_warnings)
+target_link_libraries(porome PRIVATE porome_startup porome_win32 porome_warnings)
 target_link_options(porome PRIVATE -municode -Wl,--no-insert-timestamp)
 
 install(TARGETS porome RUNTIME DESTINATION .)

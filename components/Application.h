@@ -95,17 +95,18 @@ inline constexpr int No = 7;
 
 class TForm;
 class TApplicationPeer;
+struct TMessageBoxRequest;
 
 class TApplication : public TComponent {
 public:
   TApplication();
   ~TApplication() override;
 
-  // Starts the Qt application (given only the program's name, no further
-  // arguments), with Qt's own texts in Japanese and the program's icon (the
-  // PNG files of the resource folder ":/application/icon") as window icon.
-  // When no display can be opened, prints one line on standard error and
-  // ends the process with status 1. Call once, before any form is created.
+  // Starts the toolkit of the back-end that the program links (qt/: the Qt
+  // application, given only the program's name, with Qt's own texts in
+  // Japanese and the program's icon). When no display can be opened,
+  // prints one line on standard error and ends the process with status 1.
+  // Call once, before any form is created.
   void Initialize();
   bool Initialized() const;
 
@@ -130,8 +131,8 @@ public:
 
   // Shows the main window and runs the message loop until it is closed.
   void Run();
-  // Releases every form and the Qt application (also done by the
-  // destructor). Call last.
+  // Releases every form and the toolkit (also done by the destructor).
+  // Call last.
   void Finalize();
   // Handles pending events (for tests and long operations).
   void ProcessMessages();
@@ -168,14 +169,18 @@ public:
   std::vector<TForm *> Forms() const;
   TForm *TopmostForm() const;
 
-  struct Impl;
-
 private:
   friend class TForm;  // a destroyed main window stops being the main window
+  friend void ShowMathReportBox(const char *report);
   void BeginFormConstruction(void *memory);
   void EndFormConstruction(TForm *form);
+  // The form whose constructor runs now, else nullptr.
+  TForm *FormUnderConstruction() const;
+  int ShowBox(TMessageBoxRequest &request);
 
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<TApplicationPeer> peer_;  // the toolkit's side
+  void *constructing_ = nullptr;            // memory of a form whose constructor runs
+  int boxesOpen_ = 0;
   TForm *mainForm_ = nullptr;
 };
 

@@ -28,4 +28,3 @@ TComponent *TComponent::FindComponent(const std::string &name) const {
     if (c->name_ == name) return c;
   return nullptr;
 }
-

@@ -4,20 +4,35 @@
 #include <algorithm>
 
 #include "components/AnsiText.h"
+#include "components/EditText.h"
 #include "components/Forms.h"
 #include "components/Guarded.h"
-#include "components/ControlPeers.h"
+#include "components/Peers.h"
 
 // --- TControl ---------------------------------------------------------------------
 
-TControl::TControl(TForm *form, bool tabStop) : TComponent(form), form_(form), tabStop_(tabStop) {}
+TControl::TControl(TForm *form, bool tabStop) : TComponent(form), form_(form), tabStop_(tabStop) {
+  if (form_ != nullptr) form_->controls_.push_back(this);
+}
 
-// The back-end's object goes with impl_, after the control's own members.
-TControl::~TControl() = default;
+// The control leaves its form's controls, and the labels that name it
+// name nothing; its peer then goes, and the toolkit's object with it.
+TControl::~TControl() {
+  if (form_ == nullptr) return;
+  auto &list = form_->controls_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  for (TControl *c : list)
+    if (auto *label = dynamic_cast<TLabel *>(c); label != nullptr && label->FocusControl() == this)
+      label->SetFocusControl(nullptr);
+}
 
-void TControl::Attach(TNewPeer peer) {
-  impl_.reset(peer.impl);
-  peer_ = peer.peer;
+void TControl::Attach(std::unique_ptr<TControlPeer> peer) { peer_ = std::move(peer); }
+
+void TControl::BoundsChanged(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -65,7 +80,7 @@ void TControl::SetAccessibleName(const std::string &name) {
 
 // --- TEdit ---------------------------------------------------------------------------
 
-TEdit::TEdit(TForm *form) : TControl(form, true) { Attach(NewPeer(*this)); }
+TEdit::TEdit(TForm *form) : TControl(form, true) { Attach(WidgetSet().NewEdit(*this)); }
 TEditPeer &TEdit::Peer() const { return static_cast<TEditPeer &>(TControl::Peer()); }
 
 std::string TEdit::Text() const { return text_; }
@@ -87,9 +102,26 @@ void TEdit::SetReadOnly(bool readOnly) {
 }
 void TEdit::SelectAll() { Peer().SelectAll(); }
 
+bool TEdit::KeyDown(WORD key, TShiftState shift) {
+  if (key == 0 || !OnKeyDown) return true;
+  RunGuarded(this, [&] { OnKeyDown(this, key, shift); });
+  return key != 0;
+}
+
+TKeyPressResult TEdit::KeyPress(TKeyChar ch) {
+  if (ch == 0 || !OnKeyPress) return {TKeyPressResult::Default, ch};
+  TKeyChar changed = ch;
+  RunGuarded(this, [&] { OnKeyPress(this, changed); });
+  if (changed == ch) return {TKeyPressResult::Default, ch};
+  if (changed >= 32 && !readOnly_) return {TKeyPressResult::Insert, changed};
+  return {TKeyPressResult::Swallow, changed};
+}
+
+void TEdit::TextChanged(const std::string &text) { text_ = text; }
+
 // --- TLabel ----------------------------------------------------------------------------
 
-TLabel::TLabel(TForm *form) : TControl(form, false) { Attach(NewPeer(*this)); }
+TLabel::TLabel(TForm *form) : TControl(form, false) { Attach(WidgetSet().NewLabel(*this)); }
 TLabelPeer &TLabel::Peer() const { return static_cast<TLabelPeer &>(TControl::Peer()); }
 
 std::string TLabel::Caption() const { return caption_; }
@@ -113,7 +145,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 // --- TButton -----------------------------------------------------------------------------
 
-TButton::TButton(TForm *form) : TControl(form, true) { Attach(NewPeer(*this)); }
+TButton::TButton(TForm *form) : TControl(form, true) { Attach(WidgetSet().NewButton(*this)); }
 TButtonPeer &TButton::Peer() const { return static_cast<TButtonPeer &>(TControl::Peer()); }
 
 std::string TButton::Caption() const { return caption_; }
@@ -122,12 +154,13 @@ void TButton::SetCaption(const std::string &caption) {
   Peer().SetCaption(caption);
 }
 void TButton::Click() {
-  if (!Peer().Click()) FireClick(this);
+  if (!Peer().Click()) Clicked();
 }
+void TButton::Clicked() { FireClick(this); }
 
 // --- TCheckBox ---------------------------------------------------------------------------
 
-TCheckBox::TCheckBox(TForm *form) : TControl(form, true) { Attach(NewPeer(*this)); }
+TCheckBox::TCheckBox(TForm *form) : TControl(form, true) { Attach(WidgetSet().NewCheckBox(*this)); }
 TCheckBoxPeer &TCheckBox::Peer() const { return static_cast<TCheckBoxPeer &>(TControl::Peer()); }
 
 std::string TCheckBox::Caption() const { return caption_; }
@@ -143,15 +176,17 @@ void TCheckBox::SetChecked(bool checked) {
 void TCheckBox::Click() {
   if (Peer().Click()) return;
   checked_ = !checked_;
-  FireClick(this);
+  Clicked();
 }
+void TCheckBox::CheckedChanged(bool checked) { checked_ = checked; }
+void TCheckBox::Clicked() { FireClick(this); }
 
 // --- menus --------------------------------------------------------------------------------
 
 TMenuItem::TMenuItem(TComponent *Owner) : TComponent(Owner) {
   for (TComponent *c = Owner; c != nullptr && form_ == nullptr; c = c->Owner())
     form_ = dynamic_cast<TForm *>(c);
-  peer_ = NewPeer(*this);
+  peer_ = WidgetSet().NewMenuItem(*this);
 }
 
 // The toolkit's entry goes with peer_, after the item has left its parent.
@@ -210,6 +245,12 @@ TMenuItem *TMenuItem::Items(int index) const { return items_.at(static_cast<std:
 TMenuItem *TMenuItem::Parent() const { return parent_; }
 void TMenuItem::Click() {
   if (!peer_->Click()) FireClick(this);
+}
+// Choosing an item does not move its check mark: the handler decides.
+void TMenuItem::Clicked() {
+  if (parent_ != nullptr)
+    for (TMenuItem *sibling : parent_->items_) sibling->peer_->Changed();
+  FireClick(this);
 }
 
 TMainMenu::TMainMenu(TForm *form) : TComponent(form) {

@@ -17,9 +17,10 @@
 //   key-press handler that sets the character to 0, swallows it: the edit
 //   then does not act on it.
 // - Each control and menu item keeps its state here and tells its peer, the
-//   toolkit's side (components/Peers.h), what changed. The Qt widgets stay
-//   behind the peers: no Qt header or type is visible here. Tests reach the
-//   widgets through qt/QtAccess.h.
+//   toolkit's side (components/Peers.h), what changed. The toolkit stays
+//   behind the peers: no toolkit's header or type is visible here. Tests
+//   reach Qt's widgets through qt/QtAccess.h, the headless back-end's
+//   through headless/Headless.h.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +31,12 @@
 #include <vector>
 
 class TForm;
-struct TQtAccess;
 class TControlPeer;
 class TEditPeer;
 class TLabelPeer;
 class TButtonPeer;
 class TCheckBoxPeer;
 class TMenuItemPeer;
-struct TNewPeer;
 
 // --- basic types ------------------------------------------------------------
 
@@ -200,22 +199,14 @@ public:
   void BoundsChanged(int left, int top, int width, int height);
   TControlPeer &Peer() const { return *peer_; }
 
-  // The toolkit's side of the control (the back-end defines it).
-  struct Impl;
-
 protected:
+  // Joins the form's controls (TForm::Controls).
   TControl(TForm *form, bool tabStop);
-  // Takes the peer that the back-end made for the control: the last step
+  // Takes the peer that the widget set made for the control: the last step
   // of a control's constructor, once the control's own state is set.
-  void Attach(TNewPeer peer);
-  Impl *impl() const { return impl_.get(); }
+  void Attach(std::unique_ptr<TControlPeer> peer);
 
 private:
-  friend struct TQtAccess;
-  // Deletes the back-end's object (defined where it is complete).
-  struct ImplDelete {
-    void operator()(Impl *impl) const;
-  };
   TForm *form_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -224,10 +215,7 @@ private:
   int tabOrder_ = -1;
   bool tabStop_;
   std::string accessibleName_;
-  // The toolkit's side: the back-end's object, which the control owns, and
-  // the same object as the peer that the control calls.
-  std::unique_ptr<Impl, ImplDelete> impl_;
-  TControlPeer *peer_ = nullptr;
+  std::unique_ptr<TControlPeer> peer_;  // the toolkit's side
 };
 
 // A single-line edit field. Text that the user pastes (keys, context menu,
@@ -290,8 +278,6 @@ public:
   void TextChanged(const std::string &text);
   TEditPeer &Peer() const;
 
-  struct Impl;
-
 private:
   std::string text_;
   int maxLength_ = 0;
@@ -316,8 +302,6 @@ public:
 
   TLabelPeer &Peer() const;  // for the back-end
 
-  struct Impl;
-
 private:
   std::string caption_;
   TAlignment alignment_ = taLeftJustify;
@@ -340,8 +324,6 @@ public:
   // guarded); the peer.
   void Clicked();
   TButtonPeer &Peer() const;
-
-  struct Impl;
 
 private:
   std::string caption_;
@@ -367,8 +349,6 @@ public:
   void CheckedChanged(bool checked);
   void Clicked();
   TCheckBoxPeer &Peer() const;
-
-  struct Impl;
 
 private:
   std::string caption_;
@@ -416,10 +396,7 @@ public:
   void Clicked();
   TMenuItemPeer &Peer() const { return *peer_; }
 
-  struct Impl;
-
 private:
-  friend struct TQtAccess;
   friend class TMainMenu;
   TForm *form_ = nullptr;  // the first owner that is a form
   bool root_ = false;      // the invisible root of a menu bar
@@ -442,7 +419,6 @@ public:
   TMenuItem *Items() const { return root_; }
 
 private:
-  friend struct TQtAccess;
   TMenuItem *root_;
 };
 

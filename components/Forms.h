@@ -3,7 +3,7 @@
 // How to use:
 // 1. Derive the window class from TForm; give it pointer members for its
 //    controls and member functions for its handlers, with the signatures of
-//    TNotifyEvent, TKeyEvent, TKeyPressEvent (platform/Controls.h) or
+//    TNotifyEvent, TKeyEvent, TKeyPressEvent (components/Controls.h) or
 //    TCloseEvent.
 // 2. Describe the window as data, in its own file: a TFormDesc<TMyForm> with
 //    the window's properties, a table of TControlDesc<TMyForm> (one per
@@ -21,7 +21,7 @@
 //    every control and menu item, sets their properties, stores them in their
 //    fields and binds their handlers. A FocusControl or Parent that names no
 //    entry, or a field of another kind than its control, raises Exception.
-// 4. Create the window with Application->CreateForm (platform/Application.h);
+// 4. Create the window with Application->CreateForm (components/Application.h);
 //    the application object owns it.
 //
 // The window is hidden until Show(); Hide() hides it again. The first form
@@ -234,8 +234,6 @@ public:
   // screens, beside the same window of another instance.
   TPoint OpeningPlace(TSize frame) const;
 
-  struct Impl;
-
 protected:
   // Creates the window's controls and menu from the description and binds
   // them (see the steps at the top of this file). F is the window's class.
@@ -250,12 +248,9 @@ private:
   // Exception.
   TControl *CreateControl(const char *name, TControlKind kind);
 
-  friend struct TQtAccess;
   friend class TControl;
   friend class TMainMenu;
-  friend class TMenuItem;
-  std::unique_ptr<Impl> impl_;  // released in ~TForm after the controls
-  TFormPeer *peer_ = nullptr;   // impl_, as the peer that the form calls
+  std::unique_ptr<TFormPeer> peer_;  // the window; released in ~TForm after the controls
   TMainMenu *menu_ = nullptr;
   std::vector<TControl *> controls_;  // in creation order
   TWindowStyle style_;

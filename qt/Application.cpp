@@ -1,9 +1,9 @@
 // The application object on QApplication; message boxes on MessageDialog.
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <unistd.h>
 
@@ -28,14 +28,7 @@
 #include "qt/MessageDialog.h"
 #include "qt/QtImpl.h"
 #include "qt/Session.h"
-
-struct TApplication::Impl {
-  QApplication *app = nullptr;  // the running Qt application
-  std::string argv0;
-  std::unique_ptr<QtArguments> args;    // what Qt was given, kept while it runs
-  std::unique_ptr<QApplication> owned;  // app, when Initialize started it
-  void *constructing = nullptr;         // memory of a form whose constructor runs
-};
+#include "qt/WindowHints.h"
 
 namespace {
 
@@ -82,39 +75,23 @@ QDialogButtonBox::ButtonRole RoleOf(int result) {
   }
 }
 
-// The program's window on top of the others, to own a box: a box already
-// open, else the visible window that stays on top (the conversion box),
-// else the active window, else the main window; minimised and hidden
-// windows do not count. nullptr when no window is on the screen.
-QWidget *TopmostWindow() {
-  QWidget *active = QApplication::activeWindow();
-  QWidget *main = Application->MainForm() != nullptr && Application->MainForm()->Visible()
-                      ? TQtAccess::Window(Application->MainForm())
-                      : nullptr;
-  QWidget *best = nullptr;
-  int bestRank = 0;
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || w->isMinimized() || w->windowType() == Qt::Popup ||
-        w->windowType() == Qt::ToolTip)
-      continue;
-    const int rank = (dynamic_cast<MessageDialog *>(w) != nullptr ? 8 : 0) +
-                     (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 4 : 0) +
-                     (w == active ? 2 : 0) + (w == main ? 1 : 0);
-    if (rank > bestRank || best == nullptr) {
-      best = w;
-      bestRank = rank;
-    }
-  }
-  return best;
+// The window that owns an owned box: a box of the program already open
+// (the last one shown), else the owner form's window.
+QWidget *OwnerWindow(const TMessageBoxRequest &request) {
+  if (!request.Owned) return nullptr;
+  QWidget *box = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<MessageDialog *>(w) != nullptr && w->isVisible() && !w->isMinimized()) box = w;
+  if (box != nullptr) return box;
+  return request.Owner != nullptr && request.Owner->Visible() ? TQtAccess::Window(request.Owner)
+                                                              : nullptr;
 }
 
-// Shows a modal box and returns the chosen button's ID. With owned set, the
-// box belongs to the program's topmost window (TopmostWindow). The window
-// of asking, when given, is prepared while the box waits.
-int RunBox(const std::string &text, const std::string &caption, int flags, bool owned,
-           TForm *asking = nullptr) {
+// Shows a modal box and returns the chosen button's ID. The window of the
+// asking form, when there is one, is prepared while the box waits.
+int RunBox(const TMessageBoxRequest &request) {
   const QPointer<QWidget> previous = QApplication::activeWindow();
-  MessageDialog box(owned ? TopmostWindow() : nullptr);
+  MessageDialog box(OwnerWindow(request));
   // A Japanese font (at the desktop's size): the texts are Japanese, and one
   // font with all their glyphs is also the cheapest to lay out. It is the
   // fixed-pitch one, which Qt takes for the Japanese of the title anyway.
@@ -125,11 +102,11 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   // Above every window of the program, the conversion box that stays on
   // top included.
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.setWindowTitle(ToQt(caption));
-  box.SetText(ToQt(text));
-  box.SetIcon(flags & 0xF0);
+  box.setWindowTitle(ToQt(request.Caption));
+  box.SetText(ToQt(request.Text));
+  box.SetIcon(request.Icon);
 
-  const TBoxButtons decoded = ButtonsOf(flags);
+  const TBoxButtons &decoded = request.Buttons;
   const std::vector<TBoxButton> &choices = decoded.buttons;
   std::vector<QPushButton *> buttons;
   for (const TBoxButton &s : choices)
@@ -137,6 +114,7 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   box.SetDefaultButton(buttons[decoded.defaultIndex]);
   box.SetEscapeButton(decoded.escapeIndex == TBoxButtons::npos ? nullptr
                                                                : buttons[decoded.escapeIndex]);
+  TForm *asking = request.Asking;
   if (asking != nullptr) box.PrepareMeanwhile(asking);
   box.FitToScreen();
 
@@ -158,34 +136,77 @@ int RunBox(const std::string &text, const std::string &caption, int flags, bool 
   return result;
 }
 
+// The application's peer on QApplication.
+class QtApplication : public TApplicationPeer {
+public:
+  void Initialize() override;
+  bool Initialized() const override { return app_ != nullptr; }
+  void Run() override { QApplication::exec(); }
+  void Quit() override { QCoreApplication::quit(); }
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void Finalize() override {
+    ReleaseQtApplication(owned_);
+    app_ = nullptr;
+  }
+  void FormConstructed(TForm *form) override {
+    DeliverKeptKeys(form != nullptr && form->Visible() ? TQtAccess::Window(form) : nullptr);
+  }
+  int MessageBox(const TMessageBoxRequest &request) override { return RunBox(request); }
+  std::vector<TScreen> Screens() const override;
+  std::vector<TRect> SameWindowsOfOtherInstances(const TForm &form) const override;
+  std::string ExeName() const override { return RunningExecutable(); }
+  std::string LocaleDecimalSymbol() const override {
+    return FromQt(QLocale::system().decimalPoint());
+  }
+
+private:
+  QApplication *app_ = nullptr;  // the running Qt application
+  std::string argv0_;
+  std::unique_ptr<QtArguments> args_;    // what Qt was given, kept while it runs
+  std::unique_ptr<QApplication> owned_;  // app_, when Initialize started it
+};
+
+TRect RectOf(const QRect &r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+std::vector<TScreen> QtApplication::Screens() const {
+  std::vector<TScreen> screens;
+  QScreen *primary = QGuiApplication::primaryScreen();
+  if (primary != nullptr)
+    screens.push_back({RectOf(primary->geometry()), RectOf(primary->availableGeometry())});
+  for (QScreen *screen : QGuiApplication::screens())
+    if (screen != primary)
+      screens.push_back({RectOf(screen->geometry()), RectOf(screen->availableGeometry())});
+  return screens;
+}
+
+std::vector<TRect> QtApplication::SameWindowsOfOtherInstances(const TForm &form) const {
+  std::vector<TRect> others;
+  for (const QRect &r : ::SameWindowsOfOtherInstances(QtForm::Of(&form)->window))
+    others.push_back(RectOf(r));
+  return others;
+}
+
 }  // namespace
 
-TApplication *Application = nullptr;
-
-TApplication::TApplication() : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
-  if (Application == nullptr) Application = this;
+std::unique_ptr<TApplicationPeer> NewQtApplication(TApplication &) {
+  return std::make_unique<QtApplication>();
 }
 
-TApplication::~TApplication() {
-  Finalize();
-  if (Application == this) Application = nullptr;
-}
-
-void TApplication::Initialize() {
-  if (impl_->app != nullptr) return;
+void QtApplication::Initialize() {
+  if (app_ != nullptr) return;
   if (QCoreApplication::instance() != nullptr) {
-    impl_->app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    app_ = qobject_cast<QApplication *>(QCoreApplication::instance());
     return;
   }
-  impl_->argv0 = RunningExecutable();
+  argv0_ = RunningExecutable();
   // Where no display opens, Qt would abort; the program ends with one line
   // and status 1 instead, before anything else happens.
-  impl_->args = std::make_unique<QtArguments>(impl_->argv0);
+  args_ = std::make_unique<QtArguments>(argv0_);
   {
     [[maybe_unused]] const FontConfigurationReader fonts;  // meanwhile Qt connects to the display
-    impl_->owned = StartQtApplication(BaseName(impl_->argv0), *impl_->args);
+    owned_ = StartQtApplication(BaseName(argv0_), *args_);
   }
-  impl_->app = impl_->owned.get();
+  app_ = owned_.get();
   InstallQtTranslation();
   InstallApplicationIcon();
   // Qt takes the user's locale for the C library; numbers that the C library
@@ -202,62 +223,4 @@ void TApplication::Initialize() {
   QApplication::setFont(font);
   // Idle, the program wakes up for nothing: the caret stops blinking.
   StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
-}
-
-bool TApplication::Initialized() const { return impl_->app != nullptr; }
-
-void TApplication::BeginFormConstruction(void *memory) { impl_->constructing = memory; }
-
-void TApplication::EndFormConstruction(TForm *form) {
-  impl_->constructing = nullptr;
-  DeliverKeptKeys(form != nullptr && form->Visible() ? TQtAccess::Window(form) : nullptr);
-  if (form != nullptr && mainForm_ == nullptr) mainForm_ = form;
-}
-
-void TApplication::Run() {
-  if (mainForm_ != nullptr) mainForm_->Show();
-  QApplication::exec();
-}
-
-void TApplication::Finalize() {
-  DestroyComponents();
-  mainForm_ = nullptr;
-  ReleaseQtApplication(impl_->owned);
-  impl_->app = nullptr;
-}
-
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
-
-// A box that a form's constructor shows (the history window's terms of use)
-// has that form prepared while it waits: the form is the component whose
-// whole object is the memory being constructed.
-int TApplication::MessageBox(const std::string &Text, const std::string &Caption, int Flags) {
-  TForm *asking = nullptr;
-  for (int i = 0; i < ComponentCount() && impl_->constructing != nullptr; ++i) {
-    auto *form = dynamic_cast<TForm *>(Component(i));
-    if (form != nullptr && dynamic_cast<void *>(form) == impl_->constructing) asking = form;
-  }
-  return RunBox(Text, Caption, Flags, true, asking);
-}
-
-
-
-std::string TApplication::TitleFromFileName(const std::string &fileName) {
-  const QString name = QFileInfo(ToQt(fileName)).baseName();  // up to the first dot
-  if (name.isEmpty()) return std::string();
-  const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-  return FromQt(name.left(first) + name.mid(first).toLower());
-}
-
-std::string TApplication::ExeName() const { return RunningExecutable(); }
-
-std::string TApplication::Title() const { return TitleFromFileName(ExeName()); }
-
-std::string TApplication::LocaleDecimalSymbol() const {
-  return FromQt(QLocale::system().decimalPoint());
-}
-
-void ShowMathReportBox(const char *report) {
-  RunBox(report != nullptr ? report : "", BaseName(RunningExecutable()),
-         MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND, false);
 }

@@ -1,18 +1,19 @@
-// The clipboard on QClipboard.
-#include "components/Clipboard.h"
-
+// The clipboard's peer on QClipboard.
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "qt/QtImpl.h"
 
-std::string TClipboard::AsText() const { return FromQt(QGuiApplication::clipboard()->text()); }
+namespace {
 
-void TClipboard::SetAsText(const std::string &text) {
-  QGuiApplication::clipboard()->setText(ToQt(text));
-}
+class QtClipboard : public TClipboardPeer {
+public:
+  std::string AsText() const override { return FromQt(QGuiApplication::clipboard()->text()); }
+  void SetAsText(const std::string &text) override {
+    QGuiApplication::clipboard()->setText(ToQt(text));
+  }
+};
 
-TClipboard *Clipboard() {
-  static TClipboard clipboard;
-  return &clipboard;
-}
+}  // namespace
+
+std::unique_ptr<TClipboardPeer> NewQtClipboard() { return std::make_unique<QtClipboard>(); }

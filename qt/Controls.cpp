@@ -11,10 +11,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QValidator>
 
 #include <algorithm>
 
 #include "components/AnsiText.h"
+#include "components/EditText.h"
 #include "qt/QtImpl.h"
 
 // --- helpers -------------------------------------------------------------------
@@ -28,15 +30,7 @@ std::string FromQt(const QString &text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString SingleLineText(const QString &text) {
-  QString line;
-  line.reserve(text.size());
-  for (QChar c : text) {
-    if (c == u'\r' || c == u'\n') break;
-    if (c != u'\0') line.append(c);
-  }
-  return line;
-}
+QString SingleLineText(const QString &text) { return ToQt(SingleLineText(FromQt(text))); }
 
 namespace {
 
@@ -149,93 +143,82 @@ TKeyChar KeyCharOf(int key, const QString &text) {
 
 // --- TControl ---------------------------------------------------------------------
 
-void TControl::ImplDelete::operator()(Impl *impl) const { delete impl; }
-
-void TControl::Impl::Join() {
-  TForm::Impl *form = control->form_->impl_.get();
-  form->controls.push_back(control);
+void QtControl::Join() {
+  QtForm *form = QtForm::Of(control->Form());
   if (form->Realized()) Realize(form->client, form->window->font());
 }
 
-TControl::Impl::~Impl() {
-  TForm *form = control->form_;
-  if (form != nullptr && form->impl_ != nullptr) {
-    auto &list = form->impl_->controls;
-    list.erase(std::remove(list.begin(), list.end(), control), list.end());
-    if (form->impl_->pendingFocus == control) form->impl_->pendingFocus = nullptr;
-    for (TControl *c : list)
-      if (auto *label = dynamic_cast<TLabel *>(c);
-          label != nullptr && label->FocusControl() == control)
-        label->SetFocusControl(nullptr);
+QtControl::~QtControl() {
+  if (TForm *form = control->Form(); form != nullptr) {
+    QtForm *window = QtForm::Of(form);
+    if (window->pendingFocus == control) window->pendingFocus = nullptr;
   }
   if (widget) delete widget.data();
 }
 
-void TControl::Impl::Realize(QWidget *client, const QFont &formFont) {
+void QtControl::Realize(QWidget *client, const QFont &formFont) {
   if (widget) return;
   QWidget *w = Create();
   widget = w;
   w->setParent(client);
-  w->setFont(control->font_ ? MakeFont(*control->font_, formFont) : formFont);
-  w->setGeometry(control->left_, control->top_, control->width_, control->height_);
+  const std::optional<TFontDesc> font = control->Font();
+  w->setFont(font ? MakeFont(*font, formFont) : formFont);
+  w->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
   KeepGeometry();
-  w->setEnabled(control->enabled_);
+  w->setEnabled(control->Enabled());
   if (focusable)
-    w->setFocusPolicy(control->tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    w->setFocusPolicy(control->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
   else
     w->setFocusPolicy(Qt::NoFocus);
-  if (!control->accessibleName_.empty()) w->setAccessibleName(ToQt(control->accessibleName_));
-  w->setVisible(control->visible_);
+  if (!control->AccessibleName().empty()) w->setAccessibleName(ToQt(control->AccessibleName()));
+  w->setVisible(control->Visible());
 }
 
-void TControl::Impl::KeepGeometry() {
+void QtControl::KeepGeometry() {
   const QRect g = widget->geometry();
-  control->left_ = g.x();
-  control->top_ = g.y();
-  control->width_ = g.width();
-  control->height_ = g.height();
+  control->BoundsChanged(g.x(), g.y(), g.width(), g.height());
 }
 
-void TControl::Impl::Place(const QRect &bounds) {
+void QtControl::Place(const QRect &bounds) {
   if (!widget) return;
   widget->setGeometry(bounds);
   KeepGeometry();
 }
-void TControl::Impl::ShowVisible(bool visible) {
+void QtControl::ShowVisible(bool visible) {
   if (widget) widget->setVisible(visible);
 }
-void TControl::Impl::ShowEnabled(bool enabled) {
+void QtControl::ShowEnabled(bool enabled) {
   if (widget) widget->setEnabled(enabled);
 }
-void TControl::Impl::ShowFont(const TFontDesc &font) {
+void QtControl::ShowFont(const TFontDesc &font) {
   if (widget) widget->setFont(MakeFont(font, widget->font()));
 }
-void TControl::Impl::ShowTabOrder() { control->form_->impl_->ApplyTabOrder(); }
-void TControl::Impl::ShowTabStop(bool tabStop) {
+void QtControl::ShowTabOrder() { QtForm::Of(control->Form())->ApplyTabOrder(); }
+void QtControl::ShowTabStop(bool tabStop) {
   if (widget && focusable) widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   ShowTabOrder();
 }
-void TControl::Impl::ShowAccessibleName(const std::string &name) {
+void QtControl::ShowAccessibleName(const std::string &name) {
   if (widget) widget->setAccessibleName(ToQt(name));
 }
-void TControl::Impl::Focus() {
+void QtControl::Focus() {
   if (!widget) {
-    control->form_->impl_->pendingFocus = control;  // taken when the form is created
+    QtForm::Of(control->Form())->pendingFocus = control;  // taken when the form is created
     return;
   }
   widget->setFocus(Qt::TabFocusReason);
   // An edit that is entered selects its whole text, so typing replaces it.
   if (auto *edit = qobject_cast<QLineEdit *>(widget.data())) edit->selectAll();
 }
-bool TControl::Impl::HasFocus() const { return widget && widget->hasFocus(); }
+bool QtControl::HasFocus() const { return widget && widget->hasFocus(); }
 
 namespace {
 
 // The peer of a control of one kind: what every control's peer does, handed
-// to TControl::Impl.
+// to QtControl.
 template <class Peer>
-struct TQtPeer : TControl::Impl, Peer {
-  using TControl::Impl::Impl;
+struct TQtPeer : QtControl, Peer {
+  using QtControl::QtControl;
   void SetBounds(int left, int top, int width, int height) override {
     Place(QRect(left, top, width, height));
   }
@@ -249,44 +232,75 @@ struct TQtPeer : TControl::Impl, Peer {
   bool Focused() const override { return HasFocus(); }
 };
 
-// A new control's peer, joined to its form (whose list it leaves again
-// should realizing its widget throw).
+// A new control's peer, its widget realized at once when its form's window
+// exists.
 template <class I, class Control>
-TNewPeer MakePeer(Control &control) {
-  auto impl = std::make_unique<I>(&control);
-  impl->Join();
-  I *made = impl.release();
-  return {made, made};
+std::unique_ptr<I> MakePeer(Control &control) {
+  auto peer = std::make_unique<I>(&control);
+  peer->Join();
+  return peer;
 }
+
+// The most characters of an edit: a text made longer by the user loses
+// the surplus at the caret (LimitToCharacters). setText is not validated:
+// the peer cuts what it is given itself.
+class CharacterLimit : public QValidator {
+public:
+  CharacterLimit(QObject *parent, int limit) : QValidator(parent), limit_(limit) {}
+  void SetLimit(int limit) { limit_ = limit; }
+  State validate(QString &input, int &pos) const override {
+    if (limit_ <= 0) return Acceptable;
+    std::u16string text(reinterpret_cast<const char16_t *>(input.utf16()),
+                        static_cast<std::size_t>(input.size()));
+    const std::size_t before = text.size();
+    LimitToCharacters(text, pos, limit_);
+    if (text.size() != before)
+      input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return Acceptable;
+  }
+
+private:
+  int limit_;
+};
 
 }  // namespace
 
+QtControl *QtControl::Of(const TControl *control) {
+  return dynamic_cast<QtControl *>(&control->Peer());
+}
+
 // --- TEdit ---------------------------------------------------------------------------
 
-struct TEdit::Impl : TQtPeer<TEditPeer> {
-  explicit Impl(TEdit *e) : TQtPeer(e), edit(e) {}
+namespace {
+
+struct QtEdit : TQtPeer<TEditPeer> {
+  explicit QtEdit(TEdit *e) : TQtPeer(e), edit(e) {}
   QWidget *Create() override {
     auto *w = new EditWidget(edit);
-    w->setMaxLength(edit->maxLength_ <= 0 ? 32767 : edit->maxLength_);
+    w->SetCharacterLimit(edit->MaxLength());
     // The edit's text is the widget's from now on, as the user changes it.
     TEdit *self = edit;
     QObject::connect(w, &QLineEdit::textChanged, w,
-                     [self](const QString &text) { self->text_ = FromQt(text); });
-    w->setText(ToQt(edit->text_));
-    w->setCursorPosition(0);  // as TEdit::SetText
-    w->setReadOnly(edit->readOnly_);
+                     [self](const QString &text) { self->TextChanged(FromQt(text)); });
+    w->setReadOnly(edit->ReadOnly());
+    widget = w;
+    SetText(edit->Text());
     return w;
   }
   EditWidget *Widget() const { return static_cast<EditWidget *>(widget.data()); }
 
+  // The text within MaxLength characters, the start in view.
   void SetText(const std::string &text) override {
     if (!widget) return;
-    Widget()->setText(ToQt(text));
-    Widget()->setCursorPosition(0);          // the start shows, not the tail
-    edit->text_ = FromQt(Widget()->text());  // as the widget took it
+    const std::string kept = FirstCharacters(text, edit->MaxLength());
+    Widget()->setText(ToQt(kept));
+    Widget()->setCursorPosition(0);  // the start shows, not the tail
+    if (kept != text) edit->TextChanged(kept);
   }
   void SetMaxLength(int length) override {
-    if (widget) Widget()->setMaxLength(length == 0 ? 32767 : length);
+    if (!widget) return;
+    Widget()->SetCharacterLimit(length);
+    SetText(edit->Text());
   }
   void SetReadOnly(bool readOnly) override {
     if (!widget) return;
@@ -300,10 +314,20 @@ struct TEdit::Impl : TQtPeer<TEditPeer> {
   TEdit *edit;
 };
 
-TNewPeer NewPeer(TEdit &edit) { return MakePeer<TEdit::Impl>(edit); }
+}  // namespace
+
+std::unique_ptr<TEditPeer> NewQtEdit(TEdit &edit) { return MakePeer<QtEdit>(edit); }
 
 EditWidget::EditWidget(TEdit *edit) : edit_(edit), given_(font()) {
   QObject::connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+}
+
+void EditWidget::SetCharacterLimit(int limit) {
+  if (auto *limiter =
+          const_cast<CharacterLimit *>(dynamic_cast<const CharacterLimit *>(validator())))
+    limiter->SetLimit(limit);
+  else if (limit > 0)
+    setValidator(new CharacterLimit(this, limit));
 }
 
 // The line edit shows its whole text, wherever its caret is, when the
@@ -371,31 +395,19 @@ void EditWidget::resizeEvent(QResizeEvent *event) {
 }
 
 void EditWidget::keyPressEvent(QKeyEvent *event) {
-  TEdit *edit = edit_;
-  WORD key = VirtualKeyOf(event->key(), event->modifiers());
-  if (key != 0 && edit->OnKeyDown) {
-    RunGuarded(edit, [&] { edit->OnKeyDown(edit, key, ShiftStateOf(event->modifiers())); });
-    if (key == 0) {
-      event->accept();
-      return;
-    }
+  if (!edit_->KeyDown(VirtualKeyOf(event->key(), event->modifiers()),
+                      ShiftStateOf(event->modifiers()))) {
+    event->accept();
+    return;
   }
-  const TKeyChar original = KeyCharOf(event->key(), event->text());
-  if (original != 0 && edit->OnKeyPress) {
-    TKeyChar ch = original;
-    RunGuarded(edit, [&] { edit->OnKeyPress(edit, ch); });
-    if (ch == 0) {
-      event->accept();
-      return;
+  const TKeyPressResult typed = edit_->KeyPress(KeyCharOf(event->key(), event->text()));
+  if (typed.Action != TKeyPressResult::Default) {
+    event->accept();
+    if (typed.Action == TKeyPressResult::Insert) {
+      const char32_t one[1] = {typed.Char};
+      insert(QString::fromUcs4(one, 1));
     }
-    if (ch != original) {
-      event->accept();
-      if (ch >= 32 && !isReadOnly()) {
-        char32_t one[1] = {ch};
-        insert(QString::fromUcs4(one, 1));
-      }
-      return;
-    }
+    return;
   }
   if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
     // Ctrl+Shift+Insert pastes the X11 selection, as in every line edit.
@@ -509,13 +521,15 @@ void EditWidget::contextMenuEvent(QContextMenuEvent *event) {
 
 // --- TLabel ----------------------------------------------------------------------------
 
-struct TLabel::Impl : TQtPeer<TLabelPeer> {
-  explicit Impl(TLabel *l) : TQtPeer(l), label(l) { focusable = false; }
+namespace {
+
+struct QtLabel : TQtPeer<TLabelPeer> {
+  explicit QtLabel(TLabel *l) : TQtPeer(l), label(l) { focusable = false; }
   QWidget *Create() override {
     auto *w = new QLabel;
     w->setTextFormat(Qt::PlainText);
-    w->setText(ToQt(label->caption_));
-    w->setAlignment(Alignment(label->alignment_, label->layout_));
+    w->setText(ToQt(label->Caption()));
+    w->setAlignment(Alignment(label->Alignment(), label->Layout()));
     return w;
   }
   QLabel *Widget() const { return static_cast<QLabel *>(widget.data()); }
@@ -536,7 +550,7 @@ struct TLabel::Impl : TQtPeer<TLabelPeer> {
   }
   void SetFocusControl(TControl *control) override {
     if (widget)
-      Widget()->setBuddy(control != nullptr ? TQtAccess::Impl(control)->widget.data() : nullptr);
+      Widget()->setBuddy(control != nullptr ? QtControl::Of(control)->widget.data() : nullptr);
   }
   void AutoSize() override {
     if (!widget) return;
@@ -547,7 +561,9 @@ struct TLabel::Impl : TQtPeer<TLabelPeer> {
   TLabel *label;
 };
 
-TNewPeer NewPeer(TLabel &label) { return MakePeer<TLabel::Impl>(label); }
+}  // namespace
+
+std::unique_ptr<TLabelPeer> NewQtLabel(TLabel &label) { return MakePeer<QtLabel>(label); }
 
 // --- TButton, TCheckBox ----------------------------------------------------------------
 
@@ -569,32 +585,29 @@ struct TQtButtonPeer : TQtPeer<Peer> {
   }
 };
 
-}  // namespace
-
-struct TButton::Impl : TQtButtonPeer<TButtonPeer> {
-  explicit Impl(TButton *b) : TQtButtonPeer(b), button(b) {}
+struct QtButton : TQtButtonPeer<TButtonPeer> {
+  explicit QtButton(TButton *b) : TQtButtonPeer(b), button(b) {}
   QWidget *Create() override {
-    auto *w = new QPushButton(ToQt(button->caption_));
+    auto *w = new QPushButton(ToQt(button->Caption()));
     w->setAutoDefault(false);
     TButton *self = button;
-    QObject::connect(w, &QPushButton::clicked, [self] { FireClick(self); });
+    QObject::connect(w, &QPushButton::clicked, [self] { self->Clicked(); });
     return w;
   }
 
   TButton *button;
 };
 
-TNewPeer NewPeer(TButton &button) { return MakePeer<TButton::Impl>(button); }
-
-struct TCheckBox::Impl : TQtButtonPeer<TCheckBoxPeer> {
-  explicit Impl(TCheckBox *b) : TQtButtonPeer(b), box(b) {}
+struct QtCheckBox : TQtButtonPeer<TCheckBoxPeer> {
+  explicit QtCheckBox(TCheckBox *b) : TQtButtonPeer(b), box(b) {}
   QWidget *Create() override {
-    auto *w = new QCheckBox(ToQt(box->caption_));
-    w->setChecked(box->checked_);
+    auto *w = new QCheckBox(ToQt(box->Caption()));
+    w->setChecked(box->Checked());
     TCheckBox *self = box;
     // The check mark is the widget's from now on, as the user changes it.
-    QObject::connect(w, &QCheckBox::toggled, [self](bool checked) { self->checked_ = checked; });
-    QObject::connect(w, &QCheckBox::clicked, [self] { FireClick(self); });
+    QObject::connect(w, &QCheckBox::toggled,
+                     [self](bool checked) { self->CheckedChanged(checked); });
+    QObject::connect(w, &QCheckBox::clicked, [self] { self->Clicked(); });
     return w;
   }
   void SetChecked(bool checked) override {
@@ -604,87 +617,87 @@ struct TCheckBox::Impl : TQtButtonPeer<TCheckBoxPeer> {
   TCheckBox *box;
 };
 
-TNewPeer NewPeer(TCheckBox &box) { return MakePeer<TCheckBox::Impl>(box); }
+}  // namespace
+
+std::unique_ptr<TButtonPeer> NewQtButton(TButton &button) { return MakePeer<QtButton>(button); }
+std::unique_ptr<TCheckBoxPeer> NewQtCheckBox(TCheckBox &box) { return MakePeer<QtCheckBox>(box); }
 
 // --- menus --------------------------------------------------------------------------------
 
-std::unique_ptr<TMenuItemPeer> NewPeer(TMenuItem &item) {
-  return std::make_unique<TMenuItem::Impl>(&item);
+std::unique_ptr<TMenuItemPeer> NewQtMenuItem(TMenuItem &item) {
+  return std::make_unique<QtMenuItem>(&item);
 }
 
-TMenuItem::Impl::~Impl() {
+QtMenuItem::~QtMenuItem() {
   if (action) delete action.data();
   if (menu) delete menu.data();
 }
 
-void TMenuItem::Impl::Changed() {
+void QtMenuItem::Changed() {
   if (!action) return;
-  action->setText(ToQt(self->caption_));
-  action->setEnabled(self->enabled_);
+  action->setText(ToQt(self->Caption()));
+  action->setEnabled(self->Enabled());
   QActionGroup *wanted = nullptr;
-  if (self->radio_ && self->parent_ != nullptr) {
-    auto &slot = Of(self->parent_)->groups[self->groupIndex_];
+  if (self->RadioItem() && self->Parent() != nullptr) {
+    auto &slot = Of(self->Parent())->groups[self->GroupIndex()];
     if (!slot) {
-      slot = new QActionGroup(TQtAccess::Window(self->form_));
+      slot = new QActionGroup(TQtAccess::Window(self->Form()));
       slot->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     }
     wanted = slot;
   }
   if (action->actionGroup() != wanted) action->setActionGroup(wanted);
-  action->setCheckable(self->radio_ || self->checked_);
-  action->setChecked(self->checked_);
-  if (menu) menu->setTitle(ToQt(self->caption_));
+  action->setCheckable(self->RadioItem() || self->Checked());
+  action->setChecked(self->Checked());
+  if (menu) menu->setTitle(ToQt(self->Caption()));
 }
 
-void TMenuItem::Impl::Realize() {
-  TForm *form = self->form_;
-  if (form == nullptr || !form->impl_->Realized()) return;
-  QWidget *window = form->impl_->window;
-  TMenuItem *parent = self->parent_;
-  if (!self->root_ && !action && parent != nullptr) {
+void QtMenuItem::Realize() {
+  TForm *form = self->Form();
+  if (form == nullptr || !QtForm::Of(form)->Realized()) return;
+  QWidget *window = QtForm::Of(form)->window;
+  TMenuItem *parent = self->Parent();
+  if (!self->IsRoot() && !action && parent != nullptr) {
     action = new QAction(window);
     TMenuItem *item = self;
-    QObject::connect(action.data(), &QAction::triggered, [item] {
-      // Choosing an item does not move its check mark: the handler decides.
-      if (item->parent_ != nullptr)
-        for (TMenuItem *sibling : item->parent_->items_) Of(sibling)->Changed();
-      FireClick(item);
-    });
-    if (!self->items_.empty()) {
+    QObject::connect(action.data(), &QAction::triggered, [item] { item->Clicked(); });
+    if (self->Count() > 0) {
       menu = new QMenu(window);
       menu->setFont(window->font());  // popups take the form's font too
       action->setMenu(menu.data());
     }
-    if (parent->root_)
-      form->impl_->menuBar->addAction(action);
-    else if (Impl *p = Of(parent); p->menu)
+    if (parent->IsRoot())
+      QtForm::Of(form)->menuBar->addAction(action);
+    else if (QtMenuItem *p = Of(parent); p->menu)
       p->menu->addAction(action);
     Changed();
   }
-  if (self->root_ || action)
-    for (TMenuItem *child : self->items_) Of(child)->Realize();
+  if (self->IsRoot() || action)
+    for (int i = 0; i < self->Count(); ++i) Of(self->Items(i))->Realize();
 }
 
-void TMenuItem::Impl::Added(TMenuItem &item) {
+void QtMenuItem::Added(TMenuItem &item) {
   if (action && !menu) {  // a command becomes a menu
-    QWidget *window = TQtAccess::Window(self->form_);
+    QWidget *window = TQtAccess::Window(self->Form());
     menu = new QMenu(window);
     menu->setFont(window->font());
     action->setMenu(menu.data());
     Changed();
   }
-  if (self->root_ || action) Of(&item)->Realize();
+  if (self->IsRoot() || action) Of(&item)->Realize();
 }
 
-void TMenuItem::Impl::MadeRoot() {
-  TForm *form = self->form_;
-  if (form != nullptr && form->impl_->Realized() && form->impl_->menuBar == nullptr) {
-    form->impl_->menuBar = new QMenuBar(form->impl_->window);
-    form->impl_->ApplySize();
+void QtMenuItem::MadeRoot() {
+  TForm *form = self->Form();
+  if (form == nullptr) return;
+  QtForm *window = QtForm::Of(form);
+  if (window->Realized() && window->menuBar == nullptr) {
+    window->menuBar = new QMenuBar(window->window);
+    window->ApplySize();
   }
 }
 
-bool TMenuItem::Impl::Click() {
+bool QtMenuItem::Click() {
   if (!action) return false;
   action->trigger();
   return true;
@@ -694,21 +707,21 @@ bool TMenuItem::Impl::Click() {
 
 QWidget *TQtAccess::Widget(TControl *control) {
   TQtAccess::Window(control->Form());
-  return control->impl_->widget.data();
+  return QtControl::Of(control)->widget.data();
 }
 QLineEdit *TQtAccess::Edit(TEdit *edit) { return static_cast<QLineEdit *>(Widget(edit)); }
-QWidget *TQtAccess::Window(TForm *form) { return form->impl_->Realize(); }
-void TQtAccess::PrepareWindow(TForm *form) { form->impl_->Prepare(); }
+QWidget *TQtAccess::Window(TForm *form) { return QtForm::Of(form)->Realize(); }
+void TQtAccess::PrepareWindow(TForm *form) { QtForm::Of(form)->Prepare(); }
 QMenuBar *TQtAccess::MenuBar(TForm *form) {
   Window(form);
-  return form->impl_->menuBar;
+  return QtForm::Of(form)->menuBar;
 }
 QAction *TQtAccess::Action(TMenuItem *item) {
-  if (item->form_ != nullptr) Window(item->form_);
-  return TMenuItem::Impl::Of(item)->action.data();
+  if (item->Form() != nullptr) Window(item->Form());
+  return QtMenuItem::Of(item)->action.data();
 }
 QMenu *TQtAccess::Menu(TMenuItem *item) {
   Action(item);
-  return TMenuItem::Impl::Of(item)->menu.data();
+  return QtMenuItem::Of(item)->menu.data();
 }
-void TQtAccess::RealizeMenu(TMainMenu *menu) { TMenuItem::Impl::Of(menu->root_)->Realize(); }
+void TQtAccess::RealizeMenu(TMainMenu *menu) { QtMenuItem::Of(menu->Items())->Realize(); }

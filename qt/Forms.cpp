@@ -13,25 +13,22 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "components/WindowRules.h"
 #include "qt/QtImpl.h"
 #include "qt/WindowHints.h"
 
 void FormWindow::closeEvent(QCloseEvent *event) {
-  TCloseAction action = caHide;
-  if (form_->OnClose) RunGuarded(form_, [this, &action] { form_->OnClose(form_, action); });
-  if (action == caNone) {
+  if (form_->CloseRequested())
+    event->accept();
+  else
     event->ignore();
-    return;
-  }
-  event->accept();
-  if (Application != nullptr && Application->MainForm() == form_) QCoreApplication::quit();
 }
 
 void FormWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-  if (was != isMinimized()) impl_->Minimised(isMinimized());
+  if (was != isMinimized()) impl_->OnMinimised(isMinimized());
 }
 
 // F6 and F10 as on the other desktops of the system: F6 takes the keyboard
@@ -80,16 +77,9 @@ namespace {
 
 // The forms of the application, in creation order (the main window first).
 std::vector<TForm *> ProgramForms() {
-  std::vector<TForm *> forms;
-  for (int i = 0; Application != nullptr && i < Application->ComponentCount(); ++i)
-    if (auto *form = dynamic_cast<TForm *>(Application->Component(i))) forms.push_back(form);
-  return forms;
+  return Application != nullptr ? Application->Forms() : std::vector<TForm *>();
 }
 
-// How far a further instance's window opens from the first instance's, to
-// the right and down: enough to show the title bar and the left edge below
-// and beside it.
-constexpr int CascadeStep = 32;
 // How long a tool window minimised by the window manager waits to see
 // whether the main window is being minimised too (some window managers
 // minimise the two one after the other).
@@ -107,20 +97,6 @@ QMargins ExpectedFrame(const QWidget *window) {
     if (!m.isNull()) return m;
   }
   return {};
-}
-
-// The place nearest to at where a frame of that size lies inside area: at
-// itself when it fits; the top left corner when the frame is larger than
-// the area.
-QPoint Fit(QPoint at, QSize frame, const QRect &area) {
-  const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width()));
-  const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height()));
-  return {x, y};
-}
-
-QScreen *ScreenHolding(QPoint at) {
-  QScreen *screen = QGuiApplication::screenAt(at);
-  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
 // Watches every top-level window of the program, message boxes included:
@@ -146,41 +122,23 @@ void InstallWindowWatch() { qApp->installEventFilter(new WindowWatch(qApp)); }
 Q_COREAPP_STARTUP_FUNCTION(InstallWindowWatch)
 }  // namespace
 
-// The designed place is kept when the window, frame included, fits there
-// on the screen that holds that place; otherwise the window moves the
-// least it must to lie on the screen's available area (the screen less
-// the desktop's panels). A window of the same title of another instance of
-// the program at that place (found through the X server: an instance that
-// ended leaves nothing behind, and a first window that the user moved away
-// no longer counts) makes the window open a step further right and down,
-// or, where the screen ends, a step from the area's top left corner.
-QPoint TForm::Impl::ChoosePlace(QSize frame) const {
-  const QPoint designed(self->left_, self->top_);
-  QScreen *screen = ScreenHolding(designed);
-  if (screen == nullptr) return designed;
-  const QRect area = screen->availableGeometry();
-  const std::vector<QRect> others = SameWindowsOfOtherInstances(window);
-  const auto taken = [&others](QPoint at) {
-    return std::any_of(others.begin(), others.end(), [at](const QRect &r) {
-      return std::abs(r.x() - at.x()) < CascadeStep && std::abs(r.y() - at.y()) < CascadeStep;
-    });
-  };
-  QPoint place = Fit(designed, frame, area);
-  for (const QPoint start : {designed, area.topLeft()}) {
-    for (int step = start == designed ? 1 : 0; taken(place) && step < 10; ++step) {
-      const QPoint next = Fit(start + QPoint(step, step) * CascadeStep, frame, area);
-      if (!taken(next)) place = next;
-    }
-  }
-  return place;
+QtForm::~QtForm() {
+  if (window) delete window.data();
+}
+
+// TForm::OpeningPlace: ChoosePlace on the screens that Qt knows and the
+// windows of the other instances that the X server shows.
+QPoint QtForm::OpeningPlace(QSize frame) const {
+  const TPoint place = self->OpeningPlace({frame.width(), frame.height()});
+  return {place.X, place.Y};
 }
 
 // Before the first show, with the frame as it is around the program's other
 // windows (none when there is no other yet).
-void TForm::Impl::Place() {
-  if (!self->positioned_ || window == nullptr) return;
+void QtForm::Place() {
+  if (!self->Positioned() || window == nullptr) return;
   (void)window->winId();  // its class and title on the display, to compare with the others
-  window->move(ChoosePlace(window->size().grownBy(ExpectedFrame(window))));
+  window->move(OpeningPlace(window->size().grownBy(ExpectedFrame(window))));
   fitPending = true;
   window->windowHandle()->installEventFilter(window);
 }
@@ -188,13 +146,13 @@ void TForm::Impl::Place() {
 // Once the window manager has framed the window: the place chosen again
 // with the frame that it has, and the window moved there if the window
 // manager put it elsewhere (some take the place for the client area's).
-void TForm::Impl::FitFrame() {
+void QtForm::FitFrame() {
   if (window == nullptr || !window->isVisible() || window->isMinimized()) return;
   // The window manager's own word for the frame: Qt may have measured it
   // before the window manager finished framing the window.
   const std::optional<QMargins> extents = FrameExtents(window);
   const QRect frame = extents ? window->geometry().marginsAdded(*extents) : window->frameGeometry();
-  const QPoint place = ChoosePlace(frame.size());
+  const QPoint place = OpeningPlace(frame.size());
   if (place != frame.topLeft()) window->move(place);
 }
 
@@ -204,11 +162,11 @@ void TForm::Impl::FitFrame() {
 // that the window manager minimises on its own, though it offers no
 // minimise button, is closed as by a close request, so that it counts as
 // hidden (the conversion box's check mark follows).
-void TForm::Impl::Minimised(bool minimised) {
+void QtForm::OnMinimised(bool minimised) {
   TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
   if (self == main) {
     for (TForm *form : ProgramForms()) {
-      Impl *tool = form->impl_.get();
+      QtForm *tool = Of(form);
       if (form == self || !tool->toolWindow || tool->window == nullptr) continue;
       if (minimised && tool->window->isVisible()) {
         tool->window->hide();
@@ -223,7 +181,7 @@ void TForm::Impl::Minimised(bool minimised) {
   QTimer::singleShot(MinimiseAloneDelayMs, window, [this] {
     TForm *owner = Application != nullptr ? Application->MainForm() : nullptr;
     const bool withMain =
-        owner != nullptr && owner->impl_->window != nullptr && owner->impl_->window->isMinimized();
+        owner != nullptr && Of(owner)->window != nullptr && Of(owner)->window->isMinimized();
     if (withMain || !window->isVisible() || !window->isMinimized()) return;
     window->close();
     if (window->isVisible())  // kept by its form: back on the screen
@@ -231,7 +189,7 @@ void TForm::Impl::Minimised(bool minimised) {
   });
 }
 
-void TForm::Impl::ShowAgain() {
+void QtForm::ShowAgain() {
   hiddenWithMain = false;
   if (window == nullptr) return;
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -244,10 +202,10 @@ void TForm::Impl::ShowAgain() {
   window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
 }
 
-bool TForm::Impl::FocusNextWindow(bool backwards) {
+bool QtForm::FocusNextWindow(bool backwards) {
   std::vector<FormWindow *> shown;
   for (TForm *form : ProgramForms()) {
-    FormWindow *w = form->impl_->window;
+    FormWindow *w = Of(form)->window;
     if (w != nullptr && w->isVisible() && !w->isMinimized() && w->isEnabled()) shown.push_back(w);
   }
   const auto at = std::find(shown.begin(), shown.end(), window.data());
@@ -259,7 +217,7 @@ bool TForm::Impl::FocusNextWindow(bool backwards) {
   return true;
 }
 
-FormWindow *TForm::Impl::Realize() {
+FormWindow *QtForm::Realize() {
   if (window) return window;
   window = new FormWindow(self, this);
   // A form other than the main window is a tool window of the main window
@@ -267,20 +225,20 @@ FormWindow *TForm::Impl::Realize() {
   TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
   if (main != nullptr && main != self) {
     toolWindow = true;
-    window->setParent(main->impl_->Realize(), (flags & ~Qt::WindowType_Mask) | Qt::Tool);
+    window->setParent(Of(main)->Realize(), (flags & ~Qt::WindowType_Mask) | Qt::Tool);
   } else {
     window->setWindowFlags(flags);
   }
-  if (font) window->setFont(MakeFont(*font, window->font()));
-  window->setWindowTitle(ToQt(self->caption_));
+  if (styled) window->setFont(MakeFont(self->Style().Font, window->font()));
+  window->setWindowTitle(ToQt(self->Caption()));
   auto *layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   client = new QWidget(window);
   layout->addWidget(client);
   const QFont formFont = window->font();
-  for (TControl *c : controls) TQtAccess::Impl(c)->Realize(client, formFont);
-  for (TControl *c : controls)  // the widgets that the labels name exist now
+  for (TControl *c : self->Controls()) QtControl::Of(c)->Realize(client, formFont);
+  for (TControl *c : self->Controls())  // the widgets that the labels name exist now
     if (auto *label = dynamic_cast<TLabel *>(c)) label->SetFocusControl(label->FocusControl());
   if (self->Menu() != nullptr) {
     menuBar = new QMenuBar(window);
@@ -288,7 +246,7 @@ FormWindow *TForm::Impl::Realize() {
   }
   ApplyTabOrder();
   ApplySize();
-  if (self->positioned_) window->move(self->left_, self->top_);
+  if (self->Positioned()) window->move(self->DesignedPlace().X, self->DesignedPlace().Y);
   if (pendingFocus != nullptr) {
     TControl *c = pendingFocus;
     pendingFocus = nullptr;
@@ -301,78 +259,65 @@ FormWindow *TForm::Impl::Realize() {
 // ahead: the widgets, the style's polish, the layout and the font of every
 // widget (each size a font engine of its own, else loaded when the window
 // first paints).
-void TForm::Impl::Prepare() {
+void QtForm::Prepare() {
   FormWindow *w = Realize();
   w->ensurePolished();
   w->layout()->activate();
   for (QWidget *child : w->findChildren<QWidget *>()) (void)child->fontMetrics().height();
 }
 
-void TForm::Impl::ApplySize() {
+void QtForm::ApplySize() {
   if (!window) return;
   auto *layout = static_cast<QVBoxLayout *>(window->layout());
   if (menuBar != nullptr && layout->menuBar() != menuBar) layout->setMenuBar(menuBar);
   const int barHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
-  if (fixedSize) {
-    window->setFixedSize(self->clientWidth_, self->clientHeight_ + barHeight);
+  const TSize client = self->DesignedClientSize();
+  if (self->Style().BorderStyle == bsSingle) {
+    window->setFixedSize(client.Width, client.Height + barHeight);
   } else {
     // Never smaller than designed: the controls stand at fixed places.
-    window->setMinimumSize(self->clientWidth_, self->clientHeight_ + barHeight);
-    window->resize(self->clientWidth_, self->clientHeight_ + barHeight);
+    window->setMinimumSize(client.Width, client.Height + barHeight);
+    window->resize(client.Width, client.Height + barHeight);
   }
 }
 
-void TForm::Impl::ApplyTabOrder() {
+void QtForm::ApplyTabOrder() {
   if (!window) return;
-  const std::vector<TControl *> order = ::TabChain(controls);
+  const std::vector<TControl *> order = self->TabChain();
   for (std::size_t i = 1; i < order.size(); ++i)
-    QWidget::setTabOrder(TQtAccess::Impl(order[i - 1])->widget, TQtAccess::Impl(order[i])->widget);
+    QWidget::setTabOrder(QtControl::Of(order[i - 1])->widget, QtControl::Of(order[i])->widget);
 }
 
-TControl *TForm::Impl::FirstTabControl() const { return ::FirstInTabChain(controls); }
-
-void TForm::Impl::SetCaption(const std::string &caption) {
+void QtForm::SetCaption(const std::string &caption) {
   if (window) window->setWindowTitle(ToQt(caption));
 }
-void TForm::Impl::SetPosition(int left, int top) {
+void QtForm::SetPosition(int left, int top) {
   if (window) window->move(left, top);
 }
-void TForm::Impl::SetClientSize(int, int) { ApplySize(); }
-std::optional<std::pair<int, int>> TForm::Impl::Position() const {
+void QtForm::SetClientSize(int, int) { ApplySize(); }
+std::optional<TPoint> QtForm::Position() const {
   if (!window) return std::nullopt;
-  return std::pair(window->x(), window->y());
+  return TPoint{window->x(), window->y()};
 }
-std::optional<std::pair<int, int>> TForm::Impl::ClientSize() const {
+std::optional<TSize> QtForm::ClientSize() const {
   if (!window || !window->isVisible()) return std::nullopt;
-  return std::pair(client->width(), client->height());
+  return TSize{client->width(), client->height()};
 }
 
-TForm::TForm(TComponent *Owner) : TComponent(Owner), impl_(std::make_unique<Impl>()) {
-  impl_->self = this;
-  peer_ = impl_.get();
-}
-
-TForm::~TForm() {
-  if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
-  DestroyComponents();
-  if (impl_->window) delete impl_->window.data();
-}
-
-void TForm::Show() {
-  const bool first =
-      !impl_->window || !impl_->window->testAttribute(Qt::WA_WState_ExplicitShowHide);
-  QWidget *w = impl_->Realize();
+void QtForm::Show() {
+  const bool first = !window || !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  QWidget *w = Realize();
   if (first) {
-    impl_->ApplySize();
-    impl_->Place();
+    ApplySize();
+    Place();
     if (w->focusWidget() == nullptr) {
-      if (TControl *c = impl_->FirstTabControl()) c->SetFocus();
+      if (TControl *c = self->FirstInTabChain()) c->SetFocus();
     }
   }
-  impl_->hiddenWithMain = false;
+  hiddenWithMain = false;
   if (w->isMinimized() && !w->isVisible())  // closed while minimised: shown as it was
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-  const bool skipTaskbar = impl_->toolWindow && !w->isVisible();
+  const bool skipTaskbar = toolWindow && !w->isVisible();
   if (skipTaskbar) SkipTaskbar(w);
   w->show();
   if (skipTaskbar) SkipTaskbar(w);
@@ -380,50 +325,35 @@ void TForm::Show() {
   w->activateWindow();
 }
 
-void TForm::Hide() {
-  impl_->hiddenWithMain = false;
-  if (impl_->window) impl_->window->hide();
+void QtForm::Hide() {
+  hiddenWithMain = false;
+  if (window) window->hide();
 }
-bool TForm::Visible() const { return impl_->window && impl_->window->isVisible(); }
-void TForm::Close() {
-  if (impl_->window) impl_->window->close();
+bool QtForm::Visible() const { return window && window->isVisible(); }
+bool QtForm::Minimised() const { return window && window->isMinimized(); }
+bool QtForm::Active() const { return window && window->isActiveWindow(); }
+void QtForm::Close() {
+  if (window) window->close();
 }
 
-TControl *TForm::ActiveControl() const {
-  if (!impl_->window) return impl_->pendingFocus;
-  QWidget *focus = impl_->window->focusWidget();
-  for (TControl *c : impl_->controls)
-    if (TQtAccess::Impl(c)->widget == focus) return c;
+TControl *QtForm::ActiveControl() const {
+  if (!window) return pendingFocus;
+  QWidget *focus = window->focusWidget();
+  for (TControl *c : self->Controls())
+    if (QtControl::Of(c)->widget == focus) return c;
   return nullptr;
 }
 
-void TForm::SetWindowStyle(const TFontDesc &font, TBorderStyle borderStyle, unsigned borderIcons,
-                           TFormStyle formStyle) {
-  impl_->font = font;
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (borderIcons & biSystemMenu) {
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons & biMaximize && borderStyle == bsSizeable)
-      flags |= Qt::WindowMaximizeButtonHint;
+void QtForm::SetStyle(const TWindowStyle &style) {
+  Qt::WindowFlags wanted = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (style.BorderIcons & biSystemMenu) {
+    wanted |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style.BorderIcons & biMinimize) wanted |= Qt::WindowMinimizeButtonHint;
+    if (style.BorderIcons & biMaximize && style.BorderStyle == bsSizeable)
+      wanted |= Qt::WindowMaximizeButtonHint;
   }
-  if (formStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-  impl_->flags = flags;
-  impl_->fixedSize = borderStyle == bsSingle;
-  if (impl_->window) impl_->window->setWindowFlags(flags);
-}
-
-TControl *TForm::CreateControl(const char *name, TControlKind kind) {
-  TControl *control = nullptr;
-  switch (kind) {
-    case kLabel: control = new TLabel(this); break;
-    case kEdit: control = new TEdit(this); break;
-    case kButton: control = new TButton(this); break;
-    case kCheckBox: control = new TCheckBox(this); break;
-    default:  // a kind that this layer does not build
-      throw Exception(std::string("コントロール '") + (name != nullptr ? name : "") + "' の種類 " +
-                      std::to_string(static_cast<int>(kind)) + " は不明です");
-  }
-  control->SetName(name != nullptr ? name : "");
-  return control;
+  if (style.FormStyle == fsStayOnTop) wanted |= Qt::WindowStaysOnTopHint;
+  flags = wanted;
+  styled = true;
+  if (window) window->setWindowFlags(flags);
 }

@@ -80,23 +80,23 @@ QString FitLines(const QString &text, const QFontMetrics &metrics, int limit) {
 
 // The icons built into the program, and the sizes they are drawn at.
 const struct {
-  int flag;
+  TBoxIcon icon;
   const char *name;
 } IconFiles[] = {
-    {MB_ICONERROR, "error"},
-    {MB_ICONQUESTION, "question"},
-    {MB_ICONWARNING, "warning"},
-    {MB_ICONINFORMATION, "information"},
+    {TBoxIcon::Error, "error"},
+    {TBoxIcon::Question, "question"},
+    {TBoxIcon::Warning, "warning"},
+    {TBoxIcon::Information, "information"},
 };
 const int IconSizes[] = {32, 48, 64, 96};
 
 // The icon at size device-independent pixels for the ratio's device pixels:
 // the drawing of that size, or the next larger one (the largest) scaled to
 // it. Null for no icon.
-QPixmap IconPixmap(int icon, int size, qreal ratio) {
+QPixmap IconPixmap(TBoxIcon icon, int size, qreal ratio) {
   const char *name = nullptr;
   for (const auto &file : IconFiles)
-    if (file.flag == icon) name = file.name;
+    if (file.icon == icon) name = file.name;
   if (name == nullptr) return QPixmap();
   const int pixels = std::max(1, qRound(size * ratio));
   int drawn = IconSizes[std::size(IconSizes) - 1];
@@ -183,7 +183,7 @@ MessageDialog::MessageDialog(QWidget *parent)
 
 MessageDialog::~MessageDialog() = default;
 
-void MessageDialog::SetIcon(int icon) {
+void MessageDialog::SetIcon(TBoxIcon icon) {
   icon_ = icon;
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   const QPixmap pixmap = IconPixmap(icon, size, devicePixelRatioF());

@@ -26,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+#include "components/MessageButtons.h"
+
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -37,9 +39,8 @@ public:
   explicit MessageDialog(QWidget *parent);
   ~MessageDialog() override;
 
-  // The box's contents, set before it is shown. icon is one of the MB_ICON
-  // values (0 for none).
-  void SetIcon(int icon);
+  // The box's contents, set before it is shown.
+  void SetIcon(TBoxIcon icon);
   void SetText(const QString &text);
   // The buttons from left to right (as the desktop orders their roles).
   QPushButton *AddButton(const QString &caption, QDialogButtonBox::ButtonRole role);
@@ -56,7 +57,7 @@ public:
 
   // What the box shows, and the answer.
   const QString &Text() const { return text_; }
-  int Icon() const { return icon_; }
+  TBoxIcon Icon() const { return icon_; }
   QLabel *TextLabel() const { return textLabel_; }
   QLabel *IconLabel() const { return iconLabel_; }
   const std::vector<QPushButton *> &Buttons() const { return buttons_; }
@@ -82,7 +83,7 @@ private:
   QLabel *textLabel_;
   QDialogButtonBox *buttonBox_;
   QString text_;
-  int icon_ = 0;
+  TBoxIcon icon_ = TBoxIcon::None;
   std::vector<QPushButton *> buttons_;
   QPushButton *default_ = nullptr;
   QPushButton *escape_ = nullptr;

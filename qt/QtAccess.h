@@ -1,5 +1,5 @@
-// The Qt objects behind the platform layer's classes, for the layer itself
-// and for tests that drive the real widgets (key clicks, menus, boxes).
+// The Qt objects behind the components' classes, for qt/ itself and for
+// tests that drive the real widgets (key clicks, menus, boxes).
 // Asking for a form's widgets creates them if the form has not been shown.
 // Never include this from forms/ or app/.
 #pragma once
@@ -14,7 +14,6 @@
 #include "components/Forms.h"
 
 struct TQtAccess {
-  static TControl::Impl *Impl(TControl *control) { return control->impl_.get(); }
   static QWidget *Widget(TControl *control);
   static QLineEdit *Edit(TEdit *edit);
   // The form's top-level window.

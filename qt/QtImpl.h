@@ -1,12 +1,12 @@
 // Private to qt/: the Qt objects behind the components' classes, the peers
-// of their controls and menu items (components/Peers.h).
+// of their forms, controls and menu items (components/Peers.h).
 //
 // A form and its controls are plain objects until the form is first shown
 // (or a test asks for its widgets): only then are the Qt widgets created,
 // from the state that the objects kept. So a form costs next to nothing
 // before it appears on the screen. A form whose constructor asks something
 // (the history window's terms of use) has its widgets created, not shown,
-// while the box waits for the answer (TForm::Impl::Prepare).
+// while the box waits for the answer (QtForm::Prepare).
 #pragma once
 
 #include <QAction>
@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@
 #include "components/Controls.h"
 #include "components/Forms.h"
 #include "components/Guarded.h"
-#include "components/ControlPeers.h"
+#include "components/Peers.h"
 #include "qt/QtAccess.h"
 
 // The font of a description: its family when installed, else the Japanese
@@ -43,10 +44,7 @@ QFont MakeFont(const TFontDesc &desc, const QFont &base);
 QString InstalledFamily(const TFontDesc &desc);
 QString ToQt(const std::string &utf8);
 std::string FromQt(const QString &text);
-// What a single-line edit takes of a text that the user pastes, drops or
-// commits: its first line, without the line break (CR, LF or CR LF), with
-// NUL characters dropped; tabs and every other character stay.
-//   "2*3\r\n" -> "2*3"   "1+2\n3+4" -> "1+2"   "1+1\0+5" -> "1+1+5"
+// SingleLineText (components/EditText.h) on a Qt text.
 QString SingleLineText(const QString &text);
 
 // Translation of Qt key events to virtual-key codes, shift states and typed
@@ -55,19 +53,34 @@ WORD VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 TKeyChar KeyCharOf(int qtKey, const QString &text);
 
+class QtForm;
+
+// The peers that the widget set (WidgetSet.cpp) hands out, each made
+// where its class is defined.
+std::unique_ptr<TApplicationPeer> NewQtApplication(TApplication &application);
+std::unique_ptr<TEditPeer> NewQtEdit(TEdit &edit);
+std::unique_ptr<TLabelPeer> NewQtLabel(TLabel &label);
+std::unique_ptr<TButtonPeer> NewQtButton(TButton &button);
+std::unique_ptr<TCheckBoxPeer> NewQtCheckBox(TCheckBox &box);
+std::unique_ptr<TMenuItemPeer> NewQtMenuItem(TMenuItem &item);
+std::unique_ptr<TClipboardPeer> NewQtClipboard();
+
 // A control's widget, made from the control's state when the form is
 // realized; what every control's peer does to it (TQtPeer in Controls.cpp
 // hands the peer's calls here).
-struct TControl::Impl {
-  explicit Impl(TControl *control) : control(control) {}
-  // Leaves the form and deletes the widget.
-  virtual ~Impl();
-  Impl(const Impl &) = delete;
-  Impl &operator=(const Impl &) = delete;
+class QtControl {
+public:
+  explicit QtControl(TControl *control) : control(control) {}
+  // Deletes the widget.
+  virtual ~QtControl();
+  QtControl(const QtControl &) = delete;
+  QtControl &operator=(const QtControl &) = delete;
+  // The Qt side of a control (every control's peer is one).
+  static QtControl *Of(const TControl *control);
   // Creates the widget from the control's state (without parent, bounds,
   // font).
   virtual QWidget *Create() = 0;
-  // Joins the form's controls, realized at once when the form is.
+  // Realizes the widget at once when the form is realized already.
   void Join();
   void Realize(QWidget *client, const QFont &formFont);
 
@@ -93,11 +106,11 @@ private:
 // The top-level window of a form: the menu bar above, the client area below.
 class FormWindow : public QWidget {
 public:
-  FormWindow(TForm *form, TForm::Impl *impl) : form_(form), impl_(impl) {}
+  FormWindow(TForm *form, QtForm *impl) : form_(form), impl_(impl) {}
 
 protected:
   void closeEvent(QCloseEvent *event) override;
-  // Minimising and restoring (see TForm::Impl::Minimised).
+  // Minimising and restoring (see QtForm::OnMinimised).
   void changeEvent(QEvent *event) override;
   // F6 and F10, when the control with the focus leaves them.
   void keyPressEvent(QKeyEvent *event) override;
@@ -106,30 +119,41 @@ protected:
 
 private:
   TForm *form_;
-  TForm::Impl *impl_;
+  QtForm *impl_;
 };
 
-struct TForm::Impl : TFormPeer {
-  TForm *self = nullptr;
+class QtForm : public TFormPeer {
+public:
+  explicit QtForm(TForm *self) : self(self) {}
+  ~QtForm() override;
+  static QtForm *Of(const TForm *form) { return static_cast<QtForm *>(&form->Peer()); }
+
+  TForm *self;
   QPointer<FormWindow> window;  // nullptr until the form is realized
   QWidget *client = nullptr;
   QMenuBar *menuBar = nullptr;
 
-  std::optional<TFontDesc> font;
   Qt::WindowFlags flags = Qt::Window;
-  bool fixedSize = false;
+  bool styled = false;          // SetStyle gave the window its font and flags
   bool toolWindow = false;      // of the main window (set when realized)
   bool hiddenWithMain = false;  // a tool window hidden while the main one is minimised
   bool fitPending = false;      // placed before the window manager framed it
   TControl *pendingFocus = nullptr;
-  std::vector<TControl *> controls;  // in creation order
 
   // The peer: the window follows the form's state.
   void SetCaption(const std::string &caption) override;
   void SetPosition(int left, int top) override;
   void SetClientSize(int width, int height) override;
-  std::optional<std::pair<int, int>> Position() const override;
-  std::optional<std::pair<int, int>> ClientSize() const override;
+  void SetStyle(const TWindowStyle &style) override;
+  std::optional<TPoint> Position() const override;
+  std::optional<TSize> ClientSize() const override;
+  void Show() override;
+  void Hide() override;
+  bool Visible() const override;
+  bool Minimised() const override;
+  bool Active() const override;
+  void Close() override;
+  TControl *ActiveControl() const override;
 
   bool Realized() const { return window != nullptr; }
   FormWindow *Realize();
@@ -137,15 +161,15 @@ struct TForm::Impl : TFormPeer {
   void Prepare();
   void ApplySize();
   void ApplyTabOrder();
-  TControl *FirstTabControl() const;
-  // Where the window opens, the first time it is shown: see Forms.cpp.
-  QPoint ChoosePlace(QSize frame) const;
+  // Where the window opens, the first time it is shown
+  // (TForm::OpeningPlace), for a frame of that size.
+  QPoint OpeningPlace(QSize frame) const;
   void Place();
   // Moves the window, with its frame, onto its screen's available area.
   void FitFrame();
   // The main window was minimised or restored, or this tool window was
   // minimised.
-  void Minimised(bool minimised);
+  void OnMinimised(bool minimised);
   // Shows a tool window that was hidden with the main window again, without
   // taking the keyboard from the main window.
   void ShowAgain();
@@ -157,12 +181,13 @@ struct TForm::Impl : TFormPeer {
 
 // A menu item's action (and its menu, when it has sub-items), made when the
 // form is realized.
-struct TMenuItem::Impl : TMenuItemPeer {
-  explicit Impl(TMenuItem *self) : self(self) {}
-  ~Impl() override;
-  Impl(const Impl &) = delete;
-  Impl &operator=(const Impl &) = delete;
-  static Impl *Of(TMenuItem *item) { return static_cast<Impl *>(item->peer_.get()); }
+class QtMenuItem : public TMenuItemPeer {
+public:
+  explicit QtMenuItem(TMenuItem *self) : self(self) {}
+  ~QtMenuItem() override;
+  QtMenuItem(const QtMenuItem &) = delete;
+  QtMenuItem &operator=(const QtMenuItem &) = delete;
+  static QtMenuItem *Of(TMenuItem *item) { return static_cast<QtMenuItem *>(&item->Peer()); }
 
   // Creates the Qt objects of this item and its sub-items (the form's
   // window exists) and adds them to the parent's menu or the bar.
@@ -179,10 +204,13 @@ struct TMenuItem::Impl : TMenuItemPeer {
   std::map<int, QPointer<QActionGroup>> groups;
 };
 
-// An edit's Qt widget: hands keys to the edit's handlers first. Text that
-// the user brings in (paste by key, context menu or middle click, drop,
-// input method) passes through SingleLineText; a read-only edit selects its
-// whole text on a double-click, and shows all of it (FitText).
+// An edit's Qt widget: hands keys to the edit's handlers first (the key
+// protocol of TEdit::KeyDown and TEdit::KeyPress). Text that the user
+// brings in (paste by key, context menu or middle click, drop, input
+// method) passes through SingleLineText, and the text keeps to the edit's
+// MaxLength in characters (LimitToCharacters, through a validator); a
+// read-only edit selects its whole text on a double-click, and shows all of
+// it (FitText).
 class EditWidget : public QLineEdit {
 public:
   explicit EditWidget(TEdit *edit);
@@ -199,6 +227,8 @@ public:
   const QFont &GivenFont() const { return given_; }
   // Whether text drawn in font fits the field without scrolling.
   bool Fits(const QString &text, const QFont &font) const;
+  // The most characters (code points) the text holds; 0: no limit.
+  void SetCharacterLimit(int limit);
 
 protected:
   void changeEvent(QEvent *event) override;

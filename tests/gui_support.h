@@ -54,6 +54,18 @@ private:
   QTimer timer_;
 };
 
+// The MB_ICON value of the icon that a box shows (0 for none).
+inline int IconFlag(TBoxIcon icon) {
+  switch (icon) {
+    case TBoxIcon::Error: return MB_ICONERROR;
+    case TBoxIcon::Question: return MB_ICONQUESTION;
+    case TBoxIcon::Warning: return MB_ICONWARNING;
+    case TBoxIcon::Information: return MB_ICONINFORMATION;
+    case TBoxIcon::None: break;
+  }
+  return 0;
+}
+
 // While alive, answers every message box that opens with the next key of
 // its list (Enter once the list is used up) and records what it showed.
 class BoxAnswerer {
@@ -66,7 +78,7 @@ private:
     BoxSeen s;
     s.text = box->Text().toStdString();
     s.caption = box->windowTitle().toStdString();
-    s.icon = box->Icon();
+    s.icon = IconFlag(box->Icon());
     s.iconDrawn = box->IconLabel()->isVisible() && !box->IconLabel()->pixmap().isNull();
     for (QAbstractButton *b : box->findChildren<QPushButton *>())
       s.buttons.push_back(b->text().toStdString());
