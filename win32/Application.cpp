@@ -1,7 +1,6 @@
 // The application's peer on Windows: the message loop, the message boxes
 // (MessageBoxW, so that Windows draws them in its own language), the
-// monitors, the other instances' windows; the clipboard's peer; and the
-// widget set that makes every peer.
+// monitors, the other instances' windows; and the clipboard's peer.
 #include "win32/Win32.h"
 
 #include <commctrl.h>
@@ -243,37 +242,11 @@ private:
   mutable HWND window_ = nullptr;
 };
 
-class Win32WidgetSet : public TWidgetSet {
-public:
-  std::unique_ptr<TApplicationPeer> NewApplication(TApplication &) override {
-    return std::make_unique<ApplicationPeer>();
-  }
-  std::unique_ptr<TFormPeer> NewForm(TForm &form) override {
-    return std::make_unique<FormWindow>(form);
-  }
-  std::unique_ptr<TEditPeer> NewEdit(TEdit &edit) override { return NewEditPeer(edit); }
-  std::unique_ptr<TLabelPeer> NewLabel(TLabel &label) override { return NewLabelPeer(label); }
-  std::unique_ptr<TButtonPeer> NewButton(TButton &button) override {
-    return NewButtonPeer(button);
-  }
-  std::unique_ptr<TCheckBoxPeer> NewCheckBox(TCheckBox &box) override {
-    return NewCheckBoxPeer(box);
-  }
-  std::unique_ptr<TMenuItemPeer> NewMenuItem(TMenuItem &item) override {
-    return NewMenuItemPeer(item);
-  }
-  std::unique_ptr<TClipboardPeer> NewClipboard() override {
-    return std::make_unique<ClipboardPeer>();
-  }
-};
-
 }  // namespace
 
 HWND OpenBox() { return openBox; }
 
-}  // namespace win32
+std::unique_ptr<TApplicationPeer> NewApplicationPeer() { return std::make_unique<ApplicationPeer>(); }
+std::unique_ptr<TClipboardPeer> NewClipboardPeer() { return std::make_unique<ClipboardPeer>(); }
 
-TWidgetSet &WidgetSet() {
-  static win32::Win32WidgetSet widgetSet;
-  return widgetSet;
-}
+}  // namespace win32

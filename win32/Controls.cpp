@@ -299,6 +299,10 @@ private:
         break;
     }
     if (message == WM_CHAR && ch == L'\t') return 0;
+    // The edit's own shortcuts are Ctrl and a letter (Ctrl+C copies,
+    // Ctrl+V pastes, ...); with Shift held too, the key is the program's
+    // (Ctrl+Shift+C copies a row's answer), and types nothing.
+    if (ch < 32 && ShiftNow() == TShiftState(ssCtrl | ssShift)) return 0;
     for (int i = 0; i < count; ++i) Default(message, units[i], lParam);
     return 0;
   }

@@ -363,6 +363,27 @@ void FormWindow::MenuChanged() {
   DrawMenuBar(window_);
 }
 
+// The entry of one item is changed in place, so that the menu's handles
+// stay; an item that has none yet makes the whole bar again.
+void FormWindow::MenuItemChanged(TMenuItem &item) {
+  if (window_ == nullptr || menu_ == nullptr) return;
+  for (const auto &[id, command] : commands_) {
+    if (command != &item) continue;
+    const std::wstring caption = MenuCaption(item.Caption());
+    MENUITEMINFOW entry{};
+    entry.cbSize = sizeof entry;
+    entry.fMask = MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
+    entry.fType = MFT_STRING | (item.RadioItem() ? MFT_RADIOCHECK : 0);
+    entry.fState = (item.Checked() ? MFS_CHECKED : MFS_UNCHECKED) |
+                   (item.Enabled() ? MFS_ENABLED : MFS_DISABLED);
+    entry.dwTypeData = const_cast<wchar_t *>(caption.c_str());
+    SetMenuItemInfoW(menu_, id, FALSE, &entry);
+    DrawMenuBar(window_);
+    return;
+  }
+  MenuChanged();
+}
+
 void FormWindow::MenuCommand(UINT id) {
   if (auto it = commands_.find(id); it != commands_.end()) it->second->Clicked();
 }
@@ -461,7 +482,9 @@ namespace {
 class MenuItemPeer : public TMenuItemPeer {
 public:
   explicit MenuItemPeer(TMenuItem &item) : item_(item) {}
-  void Changed() override { Rebuild(); }
+  void Changed() override {
+    if (FormWindow *form = WindowOf(item_.Form())) form->MenuItemChanged(item_);
+  }
   void Added(TMenuItem &) override { Rebuild(); }
   void MadeRoot() override { Rebuild(); }
   bool Click() override {

@@ -163,6 +163,7 @@ public:
   void FocusNextWindow(bool backwards);
   // The menu bar changed: made again.
   void MenuChanged();
+  void MenuItemChanged(TMenuItem &item);
   void MenuCommand(UINT id);
   // Chooses item's entry as the user would; false while there is none.
   bool ChooseMenuItem(TMenuItem &item);
@@ -202,5 +203,8 @@ FormWindow *WindowOf(const TForm *form);
 
 // The program's message box that is open now, or nullptr.
 HWND OpenBox();
+
+std::unique_ptr<TApplicationPeer> NewApplicationPeer();
+std::unique_ptr<TClipboardPeer> NewClipboardPeer();
 
 }  // namespace win32
