@@ -176,18 +176,49 @@ std::wstring ClipboardText(HWND owner) {
 class EditPeer : public PeerOf<TEditPeer> {
 public:
   EditPeer(TEdit &edit, FormWindow *form) : PeerOf(edit, form), edit_(edit) {}
+  ~EditPeer() override {
+    if (tip_ != nullptr) DestroyWindow(tip_);
+  }
 
   void SetText(const std::string &) override {
     if (window_ == nullptr) return;
     settingText_ = true;
     SetWindowTextW(window_, Wide(edit_.Text()).c_str());
     settingText_ = false;
+    FitText();
     SendMessageW(window_, EM_SETSEL, 0, 0);
     SendMessageW(window_, EM_SCROLLCARET, 0, 0);
   }
+
+  // A read-only edit draws a text wider than its field in the largest
+  // smaller size of its font that fits (down to FitFloorSize pixels, below
+  // which it scrolls as any edit), and has the whole text as its tool tip;
+  // an editable edit keeps its font.
+  static constexpr int FitFloorSize = 6;
+  void ShowFont() override { FitText(); }
+  void FitText() {
+    if (window_ == nullptr || form_ == nullptr) return;
+    const TFontDesc given = ResolvedFont(control_.Font().value_or(TFontDesc{}), form_->FormFont());
+    HFONT font = FontFor(given, given, dpi_);
+    const std::wstring shown = edit_.ReadOnly() ? WindowText(window_) : std::wstring();
+    if (!shown.empty()) {
+      RECT room{};
+      SendMessageW(window_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+      TFontDesc smaller = given;
+      while (!Fits(shown, font, room.right - room.left - 1) && -smaller.Height > FitFloorSize) {
+        ++smaller.Height;
+        font = FontFor(smaller, smaller, dpi_);
+      }
+    }
+    if (reinterpret_cast<HFONT>(SendMessageW(window_, WM_GETFONT, 0, 0)) != font)
+      SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    ShowToolTip(shown);
+  }
   void SetMaxLength(int) override { ShowMaxLength(); }
   void SetReadOnly(bool) override {
-    if (window_ != nullptr) SendMessageW(window_, EM_SETREADONLY, edit_.ReadOnly(), 0);
+    if (window_ == nullptr) return;
+    SendMessageW(window_, EM_SETREADONLY, edit_.ReadOnly(), 0);
+    FitText();
   }
   void SelectAll() override {
     if (window_ != nullptr) SendMessageW(window_, EM_SETSEL, 0, -1);
@@ -261,9 +292,45 @@ protected:
   }
   DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
   std::wstring InitialText() const override { return Wide(edit_.Text()); }
-  void Created() override { ShowMaxLength(); }
+  void Created() override {
+    ShowMaxLength();
+    FitText();
+  }
 
 private:
+  bool Fits(const std::wstring &text, HFONT font, int room) const {
+    HDC dc = GetDC(window_);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window_, dc);
+    return size.cx <= room;
+  }
+
+  void ShowToolTip(const std::wstring &text) {
+    if (text.empty() && tip_ == nullptr) return;
+    if (tip_ == nullptr) {
+      tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             GetAncestor(window_, GA_ROOT), nullptr, Instance(), nullptr);
+      if (tip_ == nullptr) return;
+    }
+    tipText_ = text;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(window_);
+    tool.uId = reinterpret_cast<UINT_PTR>(window_);
+    tool.lpszText = tipText_.data();
+    if (!tipAdded_) {
+      tipAdded_ = SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    } else {
+      SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(tip_, TTM_ACTIVATE, !text.empty(), 0);
+  }
+
   void ShowMaxLength() {
     // A character may take two code units; the limit in characters is
     // kept on each change.
@@ -325,6 +392,9 @@ private:
   }
 
   TEdit &edit_;
+  HWND tip_ = nullptr;  // the tool tip of a read-only edit
+  bool tipAdded_ = false;
+  std::wstring tipText_;
   bool settingText_ = false;
   bool swallowChars_ = false;
   wchar_t highSurrogate_ = 0;

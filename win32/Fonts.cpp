@@ -63,23 +63,28 @@ std::wstring FamilyFor(const TFontDesc &desc) {
   return own;
 }
 
-HFONT FontFor(const TFontDesc &desc, const TFontDesc &base, UINT dpi) {
+TFontDesc ResolvedFont(const TFontDesc &desc, const TFontDesc &base) {
   TFontDesc font = desc;
   if (font.Name == nullptr) {
     font.Name = base.Name;
     font.Pitch = base.Pitch;
   }
   if (font.Height == 0) font.Height = base.Height;
+  // A positive height is in points, 72 to the inch.
+  if (font.Height > 0) font.Height = -MulDiv(font.Height, 96, 72);
+  if (font.Height == 0) font.Height = -12;
+  return font;
+}
+
+HFONT FontFor(const TFontDesc &desc, const TFontDesc &base, UINT dpi) {
+  const TFontDesc font = ResolvedFont(desc, base);
   const std::wstring family = FamilyFor(font);
   static std::map<std::tuple<std::wstring, int, int, UINT>, HFONT> made;
   const auto key = std::make_tuple(family, font.Height, static_cast<int>(font.Pitch), dpi);
   if (auto it = made.find(key); it != made.end()) return it->second;
 
   LOGFONTW logical{};
-  // A negative height is the characters' height in pixels; a positive one
-  // is in points, 72 to the inch.
-  const int pixels = font.Height < 0 ? -font.Height : MulDiv(font.Height, 96, 72);
-  logical.lfHeight = -Scale(pixels != 0 ? pixels : 12, dpi);
+  logical.lfHeight = -Scale(-font.Height, dpi);  // the characters' height
   logical.lfWeight = FW_NORMAL;
   logical.lfCharSet = SHIFTJIS_CHARSET;
   logical.lfOutPrecision = OUT_DEFAULT_PRECIS;

@@ -45,6 +45,9 @@ std::wstring FamilyFor(const TFontDesc &desc);
 // at 96 dots per inch), made once and kept until the program ends; base
 // gives the name and height that desc leaves out.
 HFONT FontFor(const TFontDesc &desc, const TFontDesc &base, UINT dpi);
+// desc with base's name and height where it leaves them out, its height in
+// pixels (negative) at 96 dots per inch.
+TFontDesc ResolvedFont(const TFontDesc &desc, const TFontDesc &base);
 
 // --- keys (Controls.cpp) -----------------------------------------------------
 
@@ -87,7 +90,7 @@ public:
   void Place();
   void ShowVisible();
   void ShowEnabled();
-  void ShowFont();
+  virtual void ShowFont();
   void ShowAccessibleName();
   void Focus();
   bool HasFocus() const;

@@ -482,6 +482,33 @@ TEST_F(Win32Windows, TheControlsAreStandardOnesWithTheirStyles) {
   EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
 }
 
+// The height of the font that the window draws in, in pixels at 96 dots per inch.
+int FontHeight(HWND window) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return win32::Unscale(-font.lfHeight, GetDpiForWindow(window));
+}
+
+TEST_F(Win32Windows, ALongAnswerShrinksToShowItsWholeText) {
+  const struct {
+    const char *tag;
+    const wchar_t *expression, *answer;
+    bool smaller;
+  } rows[] = {
+      {"short", L"1+2", L"3", false},
+      {"long", L"1/3", L"0.33333333333333", true},
+      {"longest", L"-1e300/7", L"-1.42857142857143E299", true},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.tag);
+    Enter(1, row.expression);
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(AnswerOf(1)), row.answer) << "the text stays whole";
+    EXPECT_EQ(FontHeight(AnswerOf(1)) < 16, row.smaller);
+    EXPECT_EQ(FontHeight(ExpressionOf(1)), 16) << "an editable edit keeps its font";
+  }
+}
+
 TEST_F(Win32Windows, TheWindowsClientAreaIsTheDescriptions) {
   RECT client{};
   GetClientRect(Window(HistForm), &client);
