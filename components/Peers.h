@@ -93,10 +93,14 @@ public:
 // MaxLength in characters (LimitToCharacters, components/EditText.h).
 class TEditPeer : public TControlPeer {
 public:
-  // The text as the edit keeps it (within MaxLength already), the caret
-  // before its first character.
+  // Shows the text, its first MaxLength characters (FirstCharacters,
+  // components/EditText.h), with the caret before the first one; when it
+  // took less than the whole text, it says so through TEdit::TextChanged.
+  // A peer without its widget yet keeps nothing (the edit has the text).
   virtual void SetText(const std::string &text) = 0;
-  virtual void SetMaxLength(int length) = 0;  // characters; 0: no limit
+  // The most characters the text holds (0: no limit); a longer text is cut
+  // as SetText cuts it.
+  virtual void SetMaxLength(int length) = 0;
   virtual void SetReadOnly(bool readOnly) = 0;
   virtual void SelectAll() = 0;
 };
@@ -270,5 +274,7 @@ public:
 // The widget set of the back-end that the program links: the one symbol
 // that a back-end defines for the components (qt/WidgetSet.cpp,
 // headless/WidgetSet.cpp, ...). It lives for the whole process, made on
-// first use.
+// first use. The file that defines it is an object of the program, not a
+// member of the back-end's archive (see qt/CMakeLists.txt): the
+// components' archive comes after the back-end's on the link line.
 TWidgetSet &WidgetSet();
