@@ -16,6 +16,7 @@ namespace {
 
 // The program's box while MessageBoxW shows it, found as it is made.
 HWND openBox = nullptr;
+const TMessageBoxRequest *openRequest = nullptr;
 HHOOK boxHook = nullptr;
 
 LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
@@ -107,11 +108,14 @@ public:
           }
     HWND active = GetActiveWindow();
     HWND outer = openBox;
+    const TMessageBoxRequest *outerRequest = openRequest;
+    openRequest = &request;
     if (boxHook == nullptr)
       boxHook = SetWindowsHookExW(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
     const int result = MessageBoxW(owner, Wide(request.Text).c_str(),
                                    Wide(request.Caption).c_str(), flags);
     openBox = outer;
+    openRequest = outerRequest;
     if (openBox == nullptr && boxHook != nullptr) {
       UnhookWindowsHookEx(boxHook);
       boxHook = nullptr;
@@ -245,6 +249,7 @@ private:
 }  // namespace
 
 HWND OpenBox() { return openBox; }
+const TMessageBoxRequest *OpenRequest() { return openRequest; }
 
 std::unique_ptr<TApplicationPeer> NewApplicationPeer() { return std::make_unique<ApplicationPeer>(); }
 std::unique_ptr<TClipboardPeer> NewClipboardPeer() { return std::make_unique<ClipboardPeer>(); }

@@ -4,6 +4,7 @@
 #include "win32/Win32.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include "components/EditText.h"
 #include "win32/Text.h"
@@ -180,11 +181,14 @@ public:
     if (tip_ != nullptr) DestroyWindow(tip_);
   }
 
-  void SetText(const std::string &) override {
+  // The text within MaxLength characters, the start in view.
+  void SetText(const std::string &text) override {
     if (window_ == nullptr) return;
+    const std::string kept = FirstCharacters(text, edit_.MaxLength());
     settingText_ = true;
-    SetWindowTextW(window_, Wide(edit_.Text()).c_str());
+    SetWindowTextW(window_, Wide(kept).c_str());
     settingText_ = false;
+    if (kept != text) edit_.TextChanged(kept);
     FitText();
     SendMessageW(window_, EM_SETSEL, 0, 0);
     SendMessageW(window_, EM_SCROLLCARET, 0, 0);
@@ -222,6 +226,12 @@ public:
   }
   void SelectAll() override {
     if (window_ != nullptr) SendMessageW(window_, EM_SETSEL, 0, -1);
+  }
+  // Focused by the program, the edit selects its whole text, also when it
+  // had the keyboard already.
+  void SetFocus() override {
+    Focus();
+    if (HasFocus()) SelectAll();
   }
 
   void Command(WORD code) override {
@@ -265,6 +275,20 @@ public:
         if (edit_.ReadOnly()) break;
         Paste();
         return 0;
+      case WM_IME_COMPOSITION:
+        // The text that the input method commits: its first line, as a
+        // paste's; the composition itself the edit shows as always.
+        if ((lParam & GCS_RESULTSTR) && !edit_.ReadOnly()) {
+          if (HIMC context = ImmGetContext(window_)) {
+            const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+            std::wstring result(static_cast<std::size_t>(bytes > 0 ? bytes : 0) / sizeof(wchar_t), L'\0');
+            if (bytes > 0) ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(), static_cast<DWORD>(bytes));
+            ImmReleaseContext(window_, context);
+            Commit(result);
+            return Default(message, wParam, lParam & ~static_cast<LPARAM>(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE));
+          }
+        }
+        break;
       case WM_SETFOCUS: {
         const LRESULT result = Default(message, wParam, lParam);
         // Entered by the keyboard or by the program, the edit selects its
@@ -291,7 +315,9 @@ protected:
     return style;
   }
   DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
-  std::wstring InitialText() const override { return Wide(edit_.Text()); }
+  std::wstring InitialText() const override {
+    return Wide(FirstCharacters(edit_.Text(), edit_.MaxLength()));
+  }
   void Created() override {
     ShowMaxLength();
     FitText();
@@ -356,6 +382,11 @@ private:
     }
     highSurrogate_ = 0;
     const TKeyPressResult result = edit_.KeyPress(ch);
+    // Ctrl+A selects the whole text, in every version of the edit.
+    if (result.Action == TKeyPressResult::Default && ch == 1 && ShiftNow() == TShiftState(ssCtrl)) {
+      SelectAll();
+      return 0;
+    }
     switch (result.Action) {
       case TKeyPressResult::Swallow:
         return 0;
@@ -386,10 +417,18 @@ private:
     SendMessageW(window_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   }
 
-  void Paste() {
-    const std::wstring line = Wide(SingleLineText(Utf8(ClipboardText(window_))));
+  void Paste() { Commit(ClipboardText(window_)); }
+
+public:
+  // Text that the user brings in (a paste, an input method's result): its
+  // first line replaces the selection, as one step of undo.
+  void Commit(const std::wstring &text) {
+    if (edit_.ReadOnly()) return;
+    const std::wstring line = Wide(SingleLineText(Utf8(text)));
     SendMessageW(window_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
   }
+
+private:
 
   TEdit &edit_;
   HWND tip_ = nullptr;  // the tool tip of a read-only edit
@@ -532,6 +571,11 @@ std::unique_ptr<Peer> Joined(Control &control) {
 }  // namespace
 
 std::unique_ptr<TEditPeer> NewEditPeer(TEdit &edit) { return Joined<EditPeer>(edit); }
+
+void CommitText(TEdit &edit, const std::wstring &text) {
+  if (auto *peer = dynamic_cast<EditPeer *>(&edit.Peer()); peer && peer->Window() != nullptr)
+    peer->Commit(text);
+}
 std::unique_ptr<TLabelPeer> NewLabelPeer(TLabel &label) { return Joined<LabelPeer>(label); }
 std::unique_ptr<TButtonPeer> NewButtonPeer(TButton &button) { return Joined<ButtonPeer>(button); }
 std::unique_ptr<TCheckBoxPeer> NewCheckBoxPeer(TCheckBox &box) { return Joined<CheckBoxPeer>(box); }

@@ -217,6 +217,7 @@ void FormWindow::Rescale(UINT dpi, const RECT *suggested) {
 
 void FormWindow::Show() {
   Realize();
+  hiddenWithMain_ = false;
   const bool first = !shownOnce_;
   if (first) {
     shownOnce_ = true;
@@ -240,6 +241,7 @@ void FormWindow::Show() {
 }
 
 void FormWindow::Hide() {
+  hiddenWithMain_ = false;
   if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
 }
 
@@ -462,6 +464,23 @@ LRESULT FormWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         auto *limits = reinterpret_cast<MINMAXINFO *>(lParam);
         limits->ptMinTrackSize = {frame.cx, frame.cy};
         return 0;
+      }
+      break;
+    case WM_SIZE:
+      // The main window minimised hides the program's other windows, and
+      // restored shows them again, without taking the keyboard.
+      if (Application != nullptr && Application->MainForm() == &form_ &&
+          (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)) {
+        for (FormWindow *other : AllWindows()) {
+          if (other == this || other->window_ == nullptr) continue;
+          if (wParam == SIZE_MINIMIZED && IsWindowVisible(other->window_)) {
+            other->hiddenWithMain_ = true;
+            ShowWindow(other->window_, SW_HIDE);
+          } else if (wParam != SIZE_MINIMIZED && other->hiddenWithMain_) {
+            other->hiddenWithMain_ = false;
+            ShowWindow(other->window_, SW_SHOWNA);
+          }
+        }
       }
       break;
     case WM_DPICHANGED:

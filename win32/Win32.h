@@ -119,6 +119,9 @@ std::unique_ptr<TLabelPeer> NewLabelPeer(TLabel &label);
 std::unique_ptr<TButtonPeer> NewButtonPeer(TButton &button);
 std::unique_ptr<TCheckBoxPeer> NewCheckBoxPeer(TCheckBox &box);
 std::unique_ptr<TMenuItemPeer> NewMenuItemPeer(TMenuItem &item);
+// What an input method's result does in the edit (WM_IME_COMPOSITION with
+// GCS_RESULTSTR): its first line replaces the selection.
+void CommitText(TEdit &edit, const std::wstring &text);
 
 // --- forms (Forms.cpp) -------------------------------------------------------
 
@@ -193,6 +196,7 @@ private:
   HMENU menu_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool shownOnce_ = false;
+  bool hiddenWithMain_ = false;  // hidden while the main window is minimised
   TControl *pendingFocus_ = nullptr;
   HWND lastFocus_ = nullptr;
   std::vector<ControlWindow *> controls_;  // in creation order
@@ -204,8 +208,10 @@ FormWindow *WindowOf(const TForm *form);
 
 // --- the application (Application.cpp) ---------------------------------------
 
-// The program's message box that is open now, or nullptr.
+// The program's message box that is open now, or nullptr; and the request
+// that it shows (for tests, which read the rest from the box itself).
 HWND OpenBox();
+const TMessageBoxRequest *OpenRequest();
 
 std::unique_ptr<TApplicationPeer> NewApplicationPeer();
 std::unique_ptr<TClipboardPeer> NewClipboardPeer();
