@@ -1,4 +1,4 @@
-// Private to platform/qt: UTF-8 and the 8-bit Japanese code page (Shift-JIS,
+// Private to components/: UTF-8 and the 8-bit Japanese code page (Shift-JIS,
 // Windows variant). Characters the code page lacks become '?', and so does a
 // malformed UTF-8 sequence (the byte that cuts it short starts afresh); a
 // byte that forms no character is kept as the private-use character

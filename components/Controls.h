@@ -1,4 +1,4 @@
-// Components and controls of the platform layer: the building blocks of the
+// Components and controls, toolkit-free: the building blocks of the
 // windows in forms/.
 //
 // How to use:

@@ -75,10 +75,10 @@ using TCloseMethod = void (F::*)(TObject *Sender, TCloseAction &Action);
 template <class F>
 struct TControlField {
   constexpr TControlField() = default;
-  constexpr TControlField(TLabel *F::*member) : Label(member) {}
-  constexpr TControlField(TEdit *F::*member) : Edit(member) {}
-  constexpr TControlField(TButton *F::*member) : Button(member) {}
-  constexpr TControlField(TCheckBox *F::*member) : CheckBox(member) {}
+  constexpr TControlField(TLabel *F::*member) { Label = member; }
+  constexpr TControlField(TEdit *F::*member) { Edit = member; }
+  constexpr TControlField(TButton *F::*member) { Button = member; }
+  constexpr TControlField(TCheckBox *F::*member) { CheckBox = member; }
   // Whether the field holds a control of this kind (an empty one fits all).
   constexpr bool Fits(TControlKind kind) const {
     return (Label == nullptr || kind == kLabel) && (Edit == nullptr || kind == kEdit) &&

@@ -1,4 +1,4 @@
-// The decimal form behind every number text, for code of the platform layer
+// The decimal form behind every number text, for the core's number texts
 // and the result formatting that needs more than the finished texts.
 //
 // A form is [-] 0.d1 d2 ... dcount × 10^exponent with d1 != 0 and no trailing

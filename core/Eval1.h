@@ -3,7 +3,7 @@
 // EvalExpression turns one expression text (8-bit, NUL-terminated) into a
 // double. It returns 0 on success and 1 for a malformed expression; an
 // arithmetic fault (division by zero, overflow, invalid operation) leaves it
-// as an exception of the platform layer (platform/Exceptions.h).
+// as one of the core's exceptions (core/Exceptions.h).
 #pragma once
 
 int EvalExpression(double &value, const char *text);

@@ -1,4 +1,4 @@
-// The exception classes of the platform layer.
+// The program's exception classes (the core's, used by every layer).
 //
 // Every fault, conversion error and abort of the program is one of these.
 // All derive from std::exception; what() gives the message text in UTF-8,

@@ -1,4 +1,4 @@
-// Number and text conversions of the platform layer.
+// Number and text conversions of the core.
 //
 // Every decimal text is written with the separator that the caller passes
 // and no thousands separator, and read with the separator passed (and only

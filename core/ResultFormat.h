@@ -3,8 +3,8 @@
 // Each operation writes the text and replaces the value by the number that
 // the rounded text reads back as. The decimal texts, the answer and the one
 // read back, use `separator` (the windows pass the locale's, "." makes them
-// plain); the operations read no setting. Errors are exceptions of the
-// platform layer: EConvertError for an infinite or NaN value (the value is
+// plain); the operations read no setting. Errors are the core's
+// exceptions (core/Exceptions.h): EConvertError for an infinite or NaN value (the value is
 // left unchanged), EInvalidOp from FormatHex for a magnitude of 2^63 or more
 // (the value then already holds the number read back).
 #pragma once

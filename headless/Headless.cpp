@@ -113,8 +113,82 @@ WORD KeyOf(char32_t c) {
   }
 }
 
-class HeadlessForm;
-HeadlessForm &FormPeer(const TForm *form);
+// The state of the back-end that is not any one object's.
+struct TWindows {
+  std::vector<TForm *> order;  // shown, front first
+};
+TWindows &Windows() {
+  static TWindows windows;
+  return windows;
+}
+
+// --- forms -----------------------------------------------------------------------
+
+class HeadlessForm : public TFormPeer {
+public:
+  explicit HeadlessForm(TForm &form) : form_(form) {}
+  ~HeadlessForm() override { Leave(); }
+
+  void SetCaption(const std::string &) override {}
+  void SetPosition(int left, int top) override {
+    if (place_) place_ = TPoint{left, top};
+  }
+  void SetClientSize(int, int) override {}
+  void SetStyle(const TWindowStyle &) override {}
+  std::optional<TPoint> Position() const override { return place_; }
+  std::optional<TSize> ClientSize() const override {
+    if (!visible_) return std::nullopt;
+    return form_.DesignedClientSize();
+  }
+  // The first time, at the place where the window opens (no frame), and
+  // the first control of the tab chain focused unless one is.
+  void Show() override {
+    if (!place_) {
+      place_ = form_.Positioned() ? form_.OpeningPlace(form_.DesignedClientSize()) : TPoint{};
+      if (focus_ == nullptr)
+        if (TControl *first = form_.FirstInTabChain()) first->SetFocus();
+    }
+    visible_ = true;
+    minimised_ = false;
+    Raise();
+  }
+  void Hide() override {
+    visible_ = false;
+    Leave();
+  }
+  bool Visible() const override { return visible_; }
+  bool Minimised() const override { return minimised_; }
+  bool Active() const override { return Headless().ActiveForm() == &form_; }
+  void Close() override {
+    if (form_.CloseRequested()) Hide();
+  }
+  TControl *ActiveControl() const override { return focus_; }
+
+  void Minimise(bool minimised) {
+    if (!visible_) return;
+    minimised_ = minimised;
+    if (minimised)
+      Leave();
+    else
+      Raise();
+  }
+  TControl *focus_ = nullptr;
+
+private:
+  void Raise() {
+    Leave();
+    Windows().order.insert(Windows().order.begin(), &form_);
+  }
+  void Leave() {
+    auto &order = Windows().order;
+    order.erase(std::remove(order.begin(), order.end(), &form_), order.end());
+  }
+  TForm &form_;
+  bool visible_ = false, minimised_ = false;
+  std::optional<TPoint> place_;  // once the window has been shown
+};
+
+HeadlessForm &FormPeer(const TForm *form) { return static_cast<HeadlessForm &>(form->Peer()); }
 
 // --- controls --------------------------------------------------------------------
 
@@ -124,7 +198,10 @@ template <class Peer>
 class HeadlessControl : public Peer {
 public:
   explicit HeadlessControl(TControl &control) : control_(control) {}
-  ~HeadlessControl() override;
+  ~HeadlessControl() override {
+    if (TForm *form = control_.Form(); form != nullptr && FormPeer(form).focus_ == &control_)
+      FormPeer(form).focus_ = nullptr;
+  }
   void SetBounds(int, int, int, int) override {}
   void SetVisible(bool) override {}
   void SetEnabled(bool) override {}
@@ -132,8 +209,11 @@ public:
   void SetTabOrder(int) override {}
   void SetTabStop(bool) override {}
   void SetAccessibleName(const std::string &) override {}
-  void SetFocus() override;
-  bool Focused() const override;
+  void SetFocus() override { FormPeer(control_.Form()).focus_ = &control_; }
+  bool Focused() const override {
+    TForm *form = control_.Form();
+    return FormPeer(form).focus_ == &control_ && Headless().ActiveForm() == form;
+  }
 
 protected:
   TControl &control_;
@@ -297,83 +377,6 @@ private:
   TMenuItem &item_;
 };
 
-// --- forms -----------------------------------------------------------------------
-
-class HeadlessForm : public TFormPeer {
-public:
-  explicit HeadlessForm(TForm &form) : form_(form) {}
-  ~HeadlessForm() override;
-
-  void SetCaption(const std::string &) override {}
-  void SetPosition(int left, int top) override {
-    if (place_) place_ = TPoint{left, top};
-  }
-  void SetClientSize(int, int) override {}
-  void SetStyle(const TWindowStyle &) override {}
-  std::optional<TPoint> Position() const override { return place_; }
-  std::optional<TSize> ClientSize() const override {
-    if (!visible_) return std::nullopt;
-    return form_.DesignedClientSize();
-  }
-  // The first time, at the place where the window opens (no frame), and
-  // the first control of the tab chain focused unless one is.
-  void Show() override {
-    if (!place_) {
-      place_ = form_.Positioned() ? form_.OpeningPlace(form_.DesignedClientSize()) : TPoint{};
-      if (focus_ == nullptr)
-        if (TControl *first = form_.FirstInTabChain()) first->SetFocus();
-    }
-    visible_ = true;
-    minimised_ = false;
-    Raise();
-  }
-  void Hide() override {
-    visible_ = false;
-    Leave();
-  }
-  bool Visible() const override { return visible_; }
-  bool Minimised() const override { return minimised_; }
-  bool Active() const override;
-  void Close() override {
-    if (form_.CloseRequested()) Hide();
-  }
-  TControl *ActiveControl() const override { return focus_; }
-
-  void Minimise(bool minimised) {
-    if (!visible_) return;
-    minimised_ = minimised;
-    if (minimised)
-      Leave();
-    else
-      Raise();
-  }
-  TControl *focus_ = nullptr;
-
-private:
-  void Raise();
-  void Leave();
-  TForm &form_;
-  bool visible_ = false, minimised_ = false;
-  std::optional<TPoint> place_;  // once the window has been shown
-};
-
-HeadlessForm &FormPeer(const TForm *form) { return static_cast<HeadlessForm &>(form->Peer()); }
-
-template <class Peer>
-HeadlessControl<Peer>::~HeadlessControl() {
-  if (TForm *form = control_.Form(); form != nullptr && FormPeer(form).focus_ == &control_)
-    FormPeer(form).focus_ = nullptr;
-}
-template <class Peer>
-void HeadlessControl<Peer>::SetFocus() {
-  FormPeer(control_.Form()).focus_ = &control_;
-}
-template <class Peer>
-bool HeadlessControl<Peer>::Focused() const {
-  TForm *form = control_.Form();
-  return FormPeer(form).focus_ == &control_ && Headless().ActiveForm() == form;
-}
-
 // --- the application ----------------------------------------------------------------
 
 std::string RunningExecutable() {
@@ -394,7 +397,31 @@ public:
   void ProcessMessages() override {}
   void Finalize() override { initialized_ = false; }
   void FormConstructed(TForm *) override {}
-  int MessageBox(const TMessageBoxRequest &request) override;
+  int MessageBox(const TMessageBoxRequest &request) override {
+    THeadless &h = Headless();
+    THeadlessBox box;
+    box.Text = request.Text;
+    box.Caption = request.Caption;
+    box.Icon = request.Icon;
+    for (const TBoxButton &b : request.Buttons.buttons) box.Buttons.emplace_back(b.caption);
+    if (!request.Buttons.buttons.empty())
+      box.DefaultButton = request.Buttons.buttons[request.Buttons.defaultIndex].caption;
+    box.Owned = request.Owned;
+    box.Owner = request.Owned ? request.Owner : nullptr;
+    box.Asking = request.Asking;
+    box.Foreground = request.Foreground;
+    if (h.OnBox) h.OnBox(box);
+    if (!h.Answers.empty()) {
+      box.Result = h.Answers.front();
+      h.Answers.pop_front();
+    } else {
+      box.Result = request.Buttons.buttons.empty()
+                       ? request.Buttons.unanswered
+                       : request.Buttons.buttons[request.Buttons.defaultIndex].id;
+    }
+    h.Boxes.push_back(box);
+    return box.Result;
+  }
   std::vector<TScreen> Screens() const override { return Headless().Screens; }
   std::vector<TRect> SameWindowsOfOtherInstances(const TForm &form) const override {
     std::vector<TRect> others;
@@ -414,56 +441,6 @@ public:
   std::string AsText() const override { return Headless().ClipboardText; }
   void SetAsText(const std::string &text) override { Headless().ClipboardText = text; }
 };
-
-// The state of the back-end that is not any one object's.
-struct TWindows {
-  std::vector<TForm *> order;  // shown, front first
-};
-TWindows &Windows() {
-  static TWindows windows;
-  return windows;
-}
-
-HeadlessForm::~HeadlessForm() {
-  auto &order = Windows().order;
-  order.erase(std::remove(order.begin(), order.end(), &form_), order.end());
-}
-void HeadlessForm::Raise() {
-  auto &order = Windows().order;
-  order.erase(std::remove(order.begin(), order.end(), &form_), order.end());
-  order.insert(order.begin(), &form_);
-}
-void HeadlessForm::Leave() {
-  auto &order = Windows().order;
-  order.erase(std::remove(order.begin(), order.end(), &form_), order.end());
-}
-bool HeadlessForm::Active() const { return Headless().ActiveForm() == &form_; }
-
-int HeadlessApplication::MessageBox(const TMessageBoxRequest &request) {
-  THeadless &h = Headless();
-  THeadlessBox box;
-  box.Text = request.Text;
-  box.Caption = request.Caption;
-  box.Icon = request.Icon;
-  for (const TBoxButton &b : request.Buttons.buttons) box.Buttons.emplace_back(b.caption);
-  if (!request.Buttons.buttons.empty())
-    box.DefaultButton = request.Buttons.buttons[request.Buttons.defaultIndex].caption;
-  box.Owned = request.Owned;
-  box.Owner = request.Owned ? request.Owner : nullptr;
-  box.Asking = request.Asking;
-  box.Foreground = request.Foreground;
-  if (h.OnBox) h.OnBox(box);
-  if (!h.Answers.empty()) {
-    box.Result = h.Answers.front();
-    h.Answers.pop_front();
-  } else {
-    box.Result = request.Buttons.buttons.empty()
-                     ? request.Buttons.unanswered
-                     : request.Buttons.buttons[request.Buttons.defaultIndex].id;
-  }
-  h.Boxes.push_back(box);
-  return box.Result;
-}
 
 HeadlessEdit *EditWithFocus(TForm *form) {
   auto *edit = dynamic_cast<TEdit *>(FormPeer(form).focus_);

@@ -136,10 +136,46 @@ int RunBox(const TMessageBoxRequest &request) {
   return result;
 }
 
+TRect RectOf(const QRect &r) { return {r.x(), r.y(), r.width(), r.height()}; }
+TScreen ScreenOf(const QScreen *screen) {
+  return {RectOf(screen->geometry()), RectOf(screen->availableGeometry())};
+}
+
 // The application's peer on QApplication.
-class QtApplication : public TApplicationPeer {
+class QtApplication final : public TApplicationPeer {
 public:
-  void Initialize() override;
+  void Initialize() override {
+    if (app_ != nullptr) return;
+    if (QCoreApplication::instance() != nullptr) {
+      app_ = qobject_cast<QApplication *>(QCoreApplication::instance());
+      return;
+    }
+    argv0_ = RunningExecutable();
+    // Where no display opens, Qt would abort; the program ends with one line
+    // and status 1 instead, before anything else happens.
+    args_ = std::make_unique<QtArguments>(argv0_);
+    {
+      [[maybe_unused]] const FontConfigurationReader fonts;  // meanwhile Qt connects to the display
+      owned_ = StartQtApplication(BaseName(argv0_), *args_);
+    }
+    app_ = owned_.get();
+    InstallQtTranslation();
+    InstallApplicationIcon();
+    // Qt takes the user's locale for the C library; numbers that the C library
+    // writes or reads stay with ".". The evaluator and the number texts do not
+    // depend on it: they convert with std::from_chars and std::to_chars, which
+    // ignore the locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
+    // Every control takes its font from its form description; the default is
+    // the Japanese family as well, so that no other font is ever loaded.
+    QFont font = QApplication::font();
+    font.setFamilies({InstalledFamily(JapaneseUiFont)});
+    QApplication::setFont(font);
+    // Idle, the program wakes up for nothing: the caret stops blinking.
+    StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
+  }
   bool Initialized() const override { return app_ != nullptr; }
   void Run() override { QApplication::exec(); }
   void Quit() override { QCoreApplication::quit(); }
@@ -152,8 +188,20 @@ public:
     DeliverKeptKeys(form != nullptr && form->Visible() ? TQtAccess::Window(form) : nullptr);
   }
   int MessageBox(const TMessageBoxRequest &request) override { return RunBox(request); }
-  std::vector<TScreen> Screens() const override;
-  std::vector<TRect> SameWindowsOfOtherInstances(const TForm &form) const override;
+  std::vector<TScreen> Screens() const override {
+    std::vector<TScreen> screens;
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr) screens.push_back(ScreenOf(primary));
+    for (QScreen *screen : QGuiApplication::screens())
+      if (screen != primary) screens.push_back(ScreenOf(screen));
+    return screens;
+  }
+  std::vector<TRect> SameWindowsOfOtherInstances(const TForm &form) const override {
+    std::vector<TRect> others;
+    for (const QRect &r : OtherInstancesWindowsOnDisplay(QtForm::Of(&form)->window))
+      others.push_back(RectOf(r));
+    return others;
+  }
   std::string ExeName() const override { return RunningExecutable(); }
   std::string LocaleDecimalSymbol() const override {
     return FromQt(QLocale::system().decimalPoint());
@@ -166,61 +214,8 @@ private:
   std::unique_ptr<QApplication> owned_;  // app_, when Initialize started it
 };
 
-TRect RectOf(const QRect &r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
-std::vector<TScreen> QtApplication::Screens() const {
-  std::vector<TScreen> screens;
-  QScreen *primary = QGuiApplication::primaryScreen();
-  if (primary != nullptr)
-    screens.push_back({RectOf(primary->geometry()), RectOf(primary->availableGeometry())});
-  for (QScreen *screen : QGuiApplication::screens())
-    if (screen != primary)
-      screens.push_back({RectOf(screen->geometry()), RectOf(screen->availableGeometry())});
-  return screens;
-}
-
-std::vector<TRect> QtApplication::SameWindowsOfOtherInstances(const TForm &form) const {
-  std::vector<TRect> others;
-  for (const QRect &r : ::SameWindowsOfOtherInstances(QtForm::Of(&form)->window))
-    others.push_back(RectOf(r));
-  return others;
-}
-
 }  // namespace
 
 std::unique_ptr<TApplicationPeer> NewQtApplication(TApplication &) {
   return std::make_unique<QtApplication>();
-}
-
-void QtApplication::Initialize() {
-  if (app_ != nullptr) return;
-  if (QCoreApplication::instance() != nullptr) {
-    app_ = qobject_cast<QApplication *>(QCoreApplication::instance());
-    return;
-  }
-  argv0_ = RunningExecutable();
-  // Where no display opens, Qt would abort; the program ends with one line
-  // and status 1 instead, before anything else happens.
-  args_ = std::make_unique<QtArguments>(argv0_);
-  {
-    [[maybe_unused]] const FontConfigurationReader fonts;  // meanwhile Qt connects to the display
-    owned_ = StartQtApplication(BaseName(argv0_), *args_);
-  }
-  app_ = owned_.get();
-  InstallQtTranslation();
-  InstallApplicationIcon();
-  // Qt takes the user's locale for the C library; numbers that the C library
-  // writes or reads stay with ".". The evaluator and the number texts do not
-  // depend on it: they convert with std::from_chars and std::to_chars, which
-  // ignore the locale.
-  std::setlocale(LC_NUMERIC, "C");
-  QApplication::setQuitOnLastWindowClosed(false);
-  QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
-  // Every control takes its font from its form description; the default is
-  // the Japanese family as well, so that no other font is ever loaded.
-  QFont font = QApplication::font();
-  font.setFamilies({InstalledFamily(JapaneseUiFont)});
-  QApplication::setFont(font);
-  // Idle, the program wakes up for nothing: the caret stops blinking.
-  StopCaretBlinkingWhenQuiet(std::chrono::seconds(10));
 }

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-#include "components/AnsiText.h"
 #include "components/EditText.h"
 #include "qt/QtImpl.h"
 
@@ -624,83 +623,104 @@ std::unique_ptr<TCheckBoxPeer> NewQtCheckBox(TCheckBox &box) { return MakePeer<Q
 
 // --- menus --------------------------------------------------------------------------------
 
+namespace {
+
+// A menu item's action (and its menu, when it has sub-items), made when the
+// form is realized.
+class QtMenuItem final : public TMenuItemPeer {
+public:
+  explicit QtMenuItem(TMenuItem *self) : self(self) {}
+  ~QtMenuItem() override {
+    if (action) delete action.data();
+    if (menu) delete menu.data();
+  }
+  QtMenuItem(const QtMenuItem &) = delete;
+  QtMenuItem &operator=(const QtMenuItem &) = delete;
+  static QtMenuItem *Of(TMenuItem *item) { return static_cast<QtMenuItem *>(&item->Peer()); }
+
+  // Brings the action into line with the item's state.
+  void Changed() override {
+    if (!action) return;
+    action->setText(ToQt(self->Caption()));
+    action->setEnabled(self->Enabled());
+    QActionGroup *wanted = nullptr;
+    if (self->RadioItem() && self->Parent() != nullptr) {
+      auto &slot = Of(self->Parent())->groups[self->GroupIndex()];
+      if (!slot) {
+        slot = new QActionGroup(TQtAccess::Window(self->Form()));
+        slot->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      wanted = slot;
+    }
+    if (action->actionGroup() != wanted) action->setActionGroup(wanted);
+    action->setCheckable(self->RadioItem() || self->Checked());
+    action->setChecked(self->Checked());
+    if (menu) menu->setTitle(ToQt(self->Caption()));
+  }
+
+  // Creates the Qt objects of this item and its sub-items (the form's
+  // window exists) and adds them to the parent's menu or the bar.
+  void Realize() {
+    TForm *form = self->Form();
+    if (form == nullptr || !QtForm::Of(form)->Realized()) return;
+    QWidget *window = QtForm::Of(form)->window;
+    TMenuItem *parent = self->Parent();
+    if (!self->IsRoot() && !action && parent != nullptr) {
+      action = new QAction(window);
+      TMenuItem *item = self;
+      QObject::connect(action.data(), &QAction::triggered, [item] { item->Clicked(); });
+      if (self->Count() > 0) {
+        menu = new QMenu(window);
+        menu->setFont(window->font());  // popups take the form's font too
+        action->setMenu(menu.data());
+      }
+      if (parent->IsRoot())
+        QtForm::Of(form)->menuBar->addAction(action);
+      else if (QtMenuItem *p = Of(parent); p->menu)
+        p->menu->addAction(action);
+      Changed();
+    }
+    if (self->IsRoot() || action)
+      for (int i = 0; i < self->Count(); ++i) Of(self->Items(i))->Realize();
+  }
+
+  void Added(TMenuItem &item) override {
+    if (action && !menu) {  // a command becomes a menu
+      QWidget *window = TQtAccess::Window(self->Form());
+      menu = new QMenu(window);
+      menu->setFont(window->font());
+      action->setMenu(menu.data());
+      Changed();
+    }
+    if (self->IsRoot() || action) Of(&item)->Realize();
+  }
+
+  void MadeRoot() override {
+    TForm *form = self->Form();
+    if (form == nullptr) return;
+    QtForm *window = QtForm::Of(form);
+    if (window->Realized() && window->menuBar == nullptr) {
+      window->menuBar = new QMenuBar(window->window);
+      window->ApplySize();
+    }
+  }
+
+  bool Click() override {
+    if (!action) return false;
+    action->trigger();
+    return true;
+  }
+
+  TMenuItem *self;
+  QPointer<QAction> action;  // created when the form is realized
+  QPointer<QMenu> menu;      // for an item with sub-items
+  std::map<int, QPointer<QActionGroup>> groups;
+};
+
+}  // namespace
+
 std::unique_ptr<TMenuItemPeer> NewQtMenuItem(TMenuItem &item) {
   return std::make_unique<QtMenuItem>(&item);
-}
-
-QtMenuItem::~QtMenuItem() {
-  if (action) delete action.data();
-  if (menu) delete menu.data();
-}
-
-void QtMenuItem::Changed() {
-  if (!action) return;
-  action->setText(ToQt(self->Caption()));
-  action->setEnabled(self->Enabled());
-  QActionGroup *wanted = nullptr;
-  if (self->RadioItem() && self->Parent() != nullptr) {
-    auto &slot = Of(self->Parent())->groups[self->GroupIndex()];
-    if (!slot) {
-      slot = new QActionGroup(TQtAccess::Window(self->Form()));
-      slot->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    }
-    wanted = slot;
-  }
-  if (action->actionGroup() != wanted) action->setActionGroup(wanted);
-  action->setCheckable(self->RadioItem() || self->Checked());
-  action->setChecked(self->Checked());
-  if (menu) menu->setTitle(ToQt(self->Caption()));
-}
-
-void QtMenuItem::Realize() {
-  TForm *form = self->Form();
-  if (form == nullptr || !QtForm::Of(form)->Realized()) return;
-  QWidget *window = QtForm::Of(form)->window;
-  TMenuItem *parent = self->Parent();
-  if (!self->IsRoot() && !action && parent != nullptr) {
-    action = new QAction(window);
-    TMenuItem *item = self;
-    QObject::connect(action.data(), &QAction::triggered, [item] { item->Clicked(); });
-    if (self->Count() > 0) {
-      menu = new QMenu(window);
-      menu->setFont(window->font());  // popups take the form's font too
-      action->setMenu(menu.data());
-    }
-    if (parent->IsRoot())
-      QtForm::Of(form)->menuBar->addAction(action);
-    else if (QtMenuItem *p = Of(parent); p->menu)
-      p->menu->addAction(action);
-    Changed();
-  }
-  if (self->IsRoot() || action)
-    for (int i = 0; i < self->Count(); ++i) Of(self->Items(i))->Realize();
-}
-
-void QtMenuItem::Added(TMenuItem &item) {
-  if (action && !menu) {  // a command becomes a menu
-    QWidget *window = TQtAccess::Window(self->Form());
-    menu = new QMenu(window);
-    menu->setFont(window->font());
-    action->setMenu(menu.data());
-    Changed();
-  }
-  if (self->IsRoot() || action) Of(&item)->Realize();
-}
-
-void QtMenuItem::MadeRoot() {
-  TForm *form = self->Form();
-  if (form == nullptr) return;
-  QtForm *window = QtForm::Of(form);
-  if (window->Realized() && window->menuBar == nullptr) {
-    window->menuBar = new QMenuBar(window->window);
-    window->ApplySize();
-  }
-}
-
-bool QtMenuItem::Click() {
-  if (!action) return false;
-  action->trigger();
-  return true;
 }
 
 // --- access for the layer and its tests ------------------------------------------------

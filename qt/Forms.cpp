@@ -288,23 +288,7 @@ void QtForm::ApplyTabOrder() {
     QWidget::setTabOrder(QtControl::Of(order[i - 1])->widget, QtControl::Of(order[i])->widget);
 }
 
-void QtForm::SetCaption(const std::string &caption) {
-  if (window) window->setWindowTitle(ToQt(caption));
-}
-void QtForm::SetPosition(int left, int top) {
-  if (window) window->move(left, top);
-}
-void QtForm::SetClientSize(int, int) { ApplySize(); }
-std::optional<TPoint> QtForm::Position() const {
-  if (!window) return std::nullopt;
-  return TPoint{window->x(), window->y()};
-}
-std::optional<TSize> QtForm::ClientSize() const {
-  if (!window || !window->isVisible()) return std::nullopt;
-  return TSize{client->width(), client->height()};
-}
-
-void QtForm::Show() {
+void QtForm::ShowWindow() {
   const bool first = !window || !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
   QWidget *w = Realize();
   if (first) {
@@ -325,18 +309,7 @@ void QtForm::Show() {
   w->activateWindow();
 }
 
-void QtForm::Hide() {
-  hiddenWithMain = false;
-  if (window) window->hide();
-}
-bool QtForm::Visible() const { return window && window->isVisible(); }
-bool QtForm::Minimised() const { return window && window->isMinimized(); }
-bool QtForm::Active() const { return window && window->isActiveWindow(); }
-void QtForm::Close() {
-  if (window) window->close();
-}
-
-TControl *QtForm::ActiveControl() const {
+TControl *QtForm::FocusedControl() const {
   if (!window) return pendingFocus;
   QWidget *focus = window->focusWidget();
   for (TControl *c : self->Controls())
@@ -344,7 +317,7 @@ TControl *QtForm::ActiveControl() const {
   return nullptr;
 }
 
-void QtForm::SetStyle(const TWindowStyle &style) {
+void QtForm::ApplyStyle(const TWindowStyle &style) {
   Qt::WindowFlags wanted = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (style.BorderIcons & biSystemMenu) {
     wanted |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -357,3 +330,48 @@ void QtForm::SetStyle(const TWindowStyle &style) {
   styled = true;
   if (window) window->setWindowFlags(flags);
 }
+
+namespace {
+
+// The form's peer: the window follows the form's state. Its calls are
+// handed to the QtForm it holds.
+class QtFormPeer final : public TFormPeer {
+public:
+  explicit QtFormPeer(TForm *form) : qt(form) {}
+  void SetCaption(const std::string &caption) override {
+    if (qt.window) qt.window->setWindowTitle(ToQt(caption));
+  }
+  void SetPosition(int left, int top) override {
+    if (qt.window) qt.window->move(left, top);
+  }
+  void SetClientSize(int, int) override { qt.ApplySize(); }
+  void SetStyle(const TWindowStyle &style) override { qt.ApplyStyle(style); }
+  std::optional<TPoint> Position() const override {
+    if (!qt.window) return std::nullopt;
+    return TPoint{qt.window->x(), qt.window->y()};
+  }
+  std::optional<TSize> ClientSize() const override {
+    if (!qt.window || !qt.window->isVisible()) return std::nullopt;
+    return TSize{qt.client->width(), qt.client->height()};
+  }
+  void Show() override { qt.ShowWindow(); }
+  void Hide() override {
+    qt.hiddenWithMain = false;
+    if (qt.window) qt.window->hide();
+  }
+  bool Visible() const override { return qt.window && qt.window->isVisible(); }
+  bool Minimised() const override { return qt.window && qt.window->isMinimized(); }
+  bool Active() const override { return qt.window && qt.window->isActiveWindow(); }
+  void Close() override {
+    if (qt.window) qt.window->close();
+  }
+  TControl *ActiveControl() const override { return qt.FocusedControl(); }
+
+  QtForm qt;
+};
+
+}  // namespace
+
+QtForm *QtForm::Of(const TForm *form) { return &static_cast<QtFormPeer &>(form->Peer()).qt; }
+
+std::unique_ptr<TFormPeer> NewQtForm(TForm &form) { return std::make_unique<QtFormPeer>(&form); }

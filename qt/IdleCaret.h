@@ -1,4 +1,4 @@
-// Private to platform/qt: the caret that stops blinking while the user does
+// Private to qt/: the caret that stops blinking while the user does
 // nothing, so that an idle program costs no wake-ups.
 #pragma once
 

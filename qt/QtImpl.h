@@ -58,6 +58,7 @@ class QtForm;
 // The peers that the widget set (WidgetSet.cpp) hands out, each made
 // where its class is defined.
 std::unique_ptr<TApplicationPeer> NewQtApplication(TApplication &application);
+std::unique_ptr<TFormPeer> NewQtForm(TForm &form);
 std::unique_ptr<TEditPeer> NewQtEdit(TEdit &edit);
 std::unique_ptr<TLabelPeer> NewQtLabel(TLabel &label);
 std::unique_ptr<TButtonPeer> NewQtButton(TButton &button);
@@ -122,11 +123,16 @@ private:
   QtForm *impl_;
 };
 
-class QtForm : public TFormPeer {
+// A form's window and what qt/ keeps of it; the form's peer (Forms.cpp)
+// holds one and hands its calls here.
+class QtForm {
 public:
   explicit QtForm(TForm *self) : self(self) {}
-  ~QtForm() override;
-  static QtForm *Of(const TForm *form) { return static_cast<QtForm *>(&form->Peer()); }
+  ~QtForm();
+  QtForm(const QtForm &) = delete;
+  QtForm &operator=(const QtForm &) = delete;
+  // The Qt side of a form (its peer's).
+  static QtForm *Of(const TForm *form);
 
   TForm *self;
   QPointer<FormWindow> window;  // nullptr until the form is realized
@@ -140,20 +146,10 @@ public:
   bool fitPending = false;      // placed before the window manager framed it
   TControl *pendingFocus = nullptr;
 
-  // The peer: the window follows the form's state.
-  void SetCaption(const std::string &caption) override;
-  void SetPosition(int left, int top) override;
-  void SetClientSize(int width, int height) override;
-  void SetStyle(const TWindowStyle &style) override;
-  std::optional<TPoint> Position() const override;
-  std::optional<TSize> ClientSize() const override;
-  void Show() override;
-  void Hide() override;
-  bool Visible() const override;
-  bool Minimised() const override;
-  bool Active() const override;
-  void Close() override;
-  TControl *ActiveControl() const override;
+  // What the peer's calls do to the window.
+  void ApplyStyle(const TWindowStyle &style);
+  void ShowWindow();
+  TControl *FocusedControl() const;
 
   bool Realized() const { return window != nullptr; }
   FormWindow *Realize();
@@ -177,31 +173,6 @@ public:
   // keyboard, at the control that last had it there. False when there is
   // no other.
   bool FocusNextWindow(bool backwards);
-};
-
-// A menu item's action (and its menu, when it has sub-items), made when the
-// form is realized.
-class QtMenuItem : public TMenuItemPeer {
-public:
-  explicit QtMenuItem(TMenuItem *self) : self(self) {}
-  ~QtMenuItem() override;
-  QtMenuItem(const QtMenuItem &) = delete;
-  QtMenuItem &operator=(const QtMenuItem &) = delete;
-  static QtMenuItem *Of(TMenuItem *item) { return static_cast<QtMenuItem *>(&item->Peer()); }
-
-  // Creates the Qt objects of this item and its sub-items (the form's
-  // window exists) and adds them to the parent's menu or the bar.
-  void Realize();
-  // Brings the action into line with the item's state.
-  void Changed() override;
-  void Added(TMenuItem &item) override;
-  void MadeRoot() override;
-  bool Click() override;
-
-  TMenuItem *self;
-  QPointer<QAction> action;  // created when the form is realized
-  QPointer<QMenu> menu;      // for an item with sub-items
-  std::map<int, QPointer<QActionGroup>> groups;
 };
 
 // An edit's Qt widget: hands keys to the edit's handlers first (the key

@@ -1,4 +1,4 @@
-// Private to platform/qt: what the application object sets up around the Qt
+// Private to qt/: what the application object sets up around the Qt
 // application itself: whether a display can be opened at all, Qt's own
 // texts in Japanese, and the program's icon.
 #pragma once

@@ -9,9 +9,7 @@ public:
   std::unique_ptr<TApplicationPeer> NewApplication(TApplication &application) override {
     return NewQtApplication(application);
   }
-  std::unique_ptr<TFormPeer> NewForm(TForm &form) override {
-    return std::make_unique<QtForm>(&form);
-  }
+  std::unique_ptr<TFormPeer> NewForm(TForm &form) override { return NewQtForm(form); }
   std::unique_ptr<TEditPeer> NewEdit(TEdit &edit) override { return NewQtEdit(edit); }
   std::unique_ptr<TLabelPeer> NewLabel(TLabel &label) override { return NewQtLabel(label); }
   std::unique_ptr<TButtonPeer> NewButton(TButton &button) override { return NewQtButton(button); }

@@ -146,7 +146,7 @@ void SkipTaskbar(QWidget *window) {
 #endif
 }
 
-std::vector<QRect> SameWindowsOfOtherInstances(QWidget *window) {
+std::vector<QRect> OtherInstancesWindowsOnDisplay(QWidget *window) {
   std::vector<QRect> places;
 #ifdef POROME_HAVE_XCB
   QNativeInterface::QX11Application *x11 = X11();

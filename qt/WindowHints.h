@@ -25,7 +25,7 @@ void SkipTaskbar(QWidget *window);
 // instance's first instance. With a window manager these are the windows it
 // manages, minimised ones included; without one the mapped windows. Empty
 // on other platforms, or before the window has its native window.
-std::vector<QRect> SameWindowsOfOtherInstances(QWidget *window);
+std::vector<QRect> OtherInstancesWindowsOnDisplay(QWidget *window);
 
 // The frame that the window manager put around the mapped window
 // (_NET_FRAME_EXTENTS), in the window's pixels; nullopt when it does not say

@@ -84,6 +84,11 @@ int FirstShown(QLineEdit *w) {
 TEST_F(EditTextTest, PastedOrCommittedTextKeepsItsFirstLineWithoutNul) {
   std::string thirty = "11";
   for (int i = 0; i < 14; ++i) thirty += "+1";  // 30 characters, 25
+  const auto smiles = [](int n) {  // U+1F600, two UTF-16 units each
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "\xF0\x9F\x98\x80";
+    return text;
+  };
   struct Case {
     std::string brought;
     std::string row;
@@ -102,6 +107,11 @@ TEST_F(EditTextTest, PastedOrCommittedTextKeepsItsFirstLineWithoutNul) {
       {"\0\0\0\0\0"s + thirty + "\n" + "9", thirty, "25"},  // the limit counts what remains
       {std::string(40, '1') + "\n", std::string(30, '1'), "1.11111111111111E29"},
       {"（１＋２）＊３\r\n", "（１＋２）＊３", "9"},  // kept as brought, read as ASCII
+      // The limit counts characters, a pair of UTF-16 units as one, and
+      // never keeps half of one.
+      {"a" + smiles(29), "a" + smiles(29), "Error"},
+      {"a" + smiles(30), "a" + smiles(29), "Error"},
+      {std::string(29, '1') + smiles(2), std::string(29, '1') + smiles(1), "Error"},
   };
   const struct Way {
     const char *name;
@@ -249,10 +259,10 @@ TEST_F(EditTextTest, TextsSetByTheProgramShowTheirStart) {
        "7.257415615308E306"},
       {"answer of 1/7*1e20", typeAndEnter(3, "1/7*1e20"),
        [](EditTextTest *t) { return t->Answer(3); }, "1.42857142857143E19"},
-      {"row moved up by the shift", typeAndEnter(10, thirty),
-       [](EditTextTest *t) { return t->Expr(9); }, thirty},
-      {"answer moved up by the shift", typeAndEnter(10, "0-2^63"),
-       [](EditTextTest *t) { return t->Answer(9); }, "-9.22337203685478E18"},
+      {"row moved up by the shift", typeAndEnter(Rows, thirty),
+       [](EditTextTest *t) { return t->Expr(Rows - 1); }, thirty},
+      {"answer moved up by the shift", typeAndEnter(Rows, "0-2^63"),
+       [](EditTextTest *t) { return t->Answer(Rows - 1); }, "-9.22337203685478E18"},
       {"answer in hexadecimal",
        [typeAndEnter](EditTextTest *t) {
          t->form->ckHexStat->Click();

@@ -1,4 +1,4 @@
-// Form descriptions that the platform layer cannot build, and names that
+// Form descriptions that the components cannot build, and names that
 // name no component, fail with a clear message, and the form is not created.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The platform layer on its own: message boxes, the display of exceptions,
+// The components on their Qt back-end, without the windows: message boxes, the display of exceptions,
 // the application title, forms created from descriptions, key translation
 // and the 8-bit text of edits.
 #include <gtest/gtest.h>

@@ -31,7 +31,7 @@ protected:
 
   // The row whose expression edit has the focus, 0 for none.
   int FocusedRow() {
-    for (int row = 1; row <= 10; ++row)
+    for (int row = 1; row <= Rows; ++row)
       if (FocusIn(form) == TQtAccess::Widget(Expr(row))) return row;
     return 0;
   }
@@ -157,13 +157,13 @@ TEST_F(HistFormTest, UpAndDownMoveAndWrapWithoutEvaluating) {
     int to;
   };
   const Case cases[] = {
-      {1, Qt::Key_Up, Qt::NoModifier, 10},       {10, Qt::Key_Down, Qt::NoModifier, 1},
+      {1, Qt::Key_Up, Qt::NoModifier, Rows},       {Rows, Qt::Key_Down, Qt::NoModifier, 1},
       {5, Qt::Key_Up, Qt::NoModifier, 4},        {5, Qt::Key_Down, Qt::NoModifier, 6},
-      {1, Qt::Key_Up, Qt::ShiftModifier, 10},    {10, Qt::Key_Down, Qt::ShiftModifier, 1},
+      {1, Qt::Key_Up, Qt::ShiftModifier, Rows},    {Rows, Qt::Key_Down, Qt::ShiftModifier, 1},
       {3, Qt::Key_Down, Qt::ControlModifier, 4},
   };
   Expr(1)->SetText("1+1");
-  Expr(10)->SetText("2+2");
+  Expr(Rows)->SetText("2+2");
   Expr(5)->SetText("3+3");
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
@@ -171,43 +171,44 @@ TEST_F(HistFormTest, UpAndDownMoveAndWrapWithoutEvaluating) {
     PressIn(form, c.key, c.modifiers);
     EXPECT_EQ(FocusedRow(), c.to);
   }
-  for (int row = 1; row <= 10; ++row) EXPECT_EQ(Answer(row)->Text(), "") << row;
+  for (int row = 1; row <= Rows; ++row) EXPECT_EQ(Answer(row)->Text(), "") << row;
   // The row entered selects its whole text, so typing replaces it.
-  Expr(10)->SetFocus();
+  Expr(Rows)->SetFocus();
   PressIn(form, Qt::Key_Down);
   TypeInto(form, "9");
   EXPECT_EQ(Expr(1)->Text(), "9");
 }
 
-TEST_F(HistFormTest, EnterInRowTenShiftsTheRowsUp) {
-  for (int row = 1; row <= 9; ++row) {
+TEST_F(HistFormTest, EnterInTheLastRowShiftsTheRowsUp) {
+  for (int row = 1; row <= Rows - 1; ++row) {
     Expr(row)->SetText(std::to_string(row));
     form->EvaluateRow(row - 1);
   }
-  EnterRow(10, "100");
-  for (int row = 1; row <= 9; ++row) {
+  EnterRow(Rows, "100");
+  for (int row = 1; row <= Rows - 1; ++row) {
     SCOPED_TRACE(row);
-    const int moved = row < 9 ? row + 1 : 100;  // row 9 got row 10's
+    const int moved = row < Rows - 1 ? row + 1 : 100;  // the row above the last got its text
     EXPECT_EQ(Expr(row)->Text(), std::to_string(moved));
     EXPECT_EQ(Answer(row)->Text(), std::to_string(moved));
     EXPECT_EQ(Slot(row), moved);
   }
-  EXPECT_EQ(Expr(10)->Text(), "");
-  EXPECT_EQ(Answer(10)->Text(), "");
-  EXPECT_EQ(Slot(10), 100.0);  // not cleared
-  EXPECT_EQ(FocusedRow(), 10);
+  EXPECT_EQ(Expr(Rows)->Text(), "");
+  EXPECT_EQ(Answer(Rows)->Text(), "");
+  EXPECT_EQ(Slot(Rows), 100.0);  // not cleared
+  EXPECT_EQ(FocusedRow(), Rows);
 
-  // A rejected expression in row 10: "Error" and the old slot move up.
-  EnterRow(10, "2*(");
-  EXPECT_EQ(Expr(9)->Text(), "2*(");
-  EXPECT_EQ(Answer(9)->Text(), "Error");
-  EXPECT_EQ(Slot(9), 100.0);
-  EXPECT_EQ(FocusedRow(), 10);
+  // A rejected expression in the last row: "Error" and the old slot move up.
+  EnterRow(Rows, "2*(");
+  EXPECT_EQ(Expr(Rows - 1)->Text(), "2*(");
+  EXPECT_EQ(Answer(Rows - 1)->Text(), "Error");
+  EXPECT_EQ(Slot(Rows - 1), 100.0);
+  EXPECT_EQ(FocusedRow(), Rows);
 
-  // @m10 reads the same as @m9 although row 10 is empty.
-  EnterRow(1, "@m10-@m9");
+  // The last row's "@m" reads the same as the row above although it is empty.
+  const std::string last = "@m" + std::to_string(Rows), above = "@m" + std::to_string(Rows - 1);
+  EnterRow(1, (last + "-" + above).c_str());
   EXPECT_EQ(Answer(1)->Text(), "0");
-  EnterRow(2, "@m10");
+  EnterRow(2, last.c_str());
   EXPECT_EQ(Answer(2)->Text(), "100");
 }
 
@@ -317,14 +318,14 @@ TEST_F(HistFormTest, ConversionBoxItemShowsAndHidesTheBoxWithItsMark) {
 }
 
 TEST_F(HistFormTest, FaultBoxLeavesTheRowAsItWas) {
-  EnterRow(10, "7");  // shifts: row 9 shows 7
-  Expr(10)->SetFocus();
+  EnterRow(Rows, "7");  // shifts: the row above the last shows 7
+  Expr(Rows)->SetFocus();
   TypeInto(form, "1");
-  form->EvaluateRow(9);  // row 10: "1", answer 1
-  ASSERT_EQ(Answer(10)->Text(), "1");
+  form->EvaluateRow(Rows - 1);  // the last row: "1", answer 1
+  ASSERT_EQ(Answer(Rows)->Text(), "1");
 
   BoxAnswerer answer;
-  Expr(10)->SetFocus();
+  Expr(Rows)->SetFocus();
   TypeInto(form, "1/0");
   PressIn(form, Qt::Key_Return);
   ASSERT_EQ(answer.seen.size(), 1u);
@@ -333,19 +334,19 @@ TEST_F(HistFormTest, FaultBoxLeavesTheRowAsItWas) {
   EXPECT_EQ(answer.seen[0].icon, MB_ICONERROR);
   EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"OK"}));
   EXPECT_TRUE(answer.seen[0].owned);
-  // Not shifted, the answer and slot kept, the focus still in row 10.
-  EXPECT_EQ(Expr(10)->Text(), "1/0");
-  EXPECT_EQ(Answer(10)->Text(), "1");
-  EXPECT_EQ(Expr(9)->Text(), "7");
-  EXPECT_EQ(Slot(10), 1.0);
-  EXPECT_EQ(FocusedRow(), 10);
+  // Not shifted, the answer and slot kept, the focus still in the last row.
+  EXPECT_EQ(Expr(Rows)->Text(), "1/0");
+  EXPECT_EQ(Answer(Rows)->Text(), "1");
+  EXPECT_EQ(Expr(Rows - 1)->Text(), "7");
+  EXPECT_EQ(Slot(Rows), 1.0);
+  EXPECT_EQ(FocusedRow(), Rows);
 
   // The window goes on working.
-  Expr(10)->SetFocus();
+  Expr(Rows)->SetFocus();
   TypeInto(form, "1/2");
   PressIn(form, Qt::Key_Return);
-  EXPECT_EQ(Expr(9)->Text(), "1/2");
-  EXPECT_EQ(Answer(9)->Text(), "0.5");
+  EXPECT_EQ(Expr(Rows - 1)->Text(), "1/2");
+  EXPECT_EQ(Answer(Rows - 1)->Text(), "0.5");
 }
 
 TEST_F(HistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
@@ -602,11 +603,11 @@ TEST_F(HistFormTest, LongAnswersShrinkToFitTheirFieldWhole) {
 TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {
   double value = 7.0;
   EXPECT_EQ(form->GetStoredResult(value, -1), 1);
-  EXPECT_EQ(form->GetStoredResult(value, 10), 1);
+  EXPECT_EQ(form->GetStoredResult(value, Rows), 1);
   EXPECT_EQ(value, 7.0);
   form->EvaluateRow(-1);
-  form->EvaluateRow(10);  // ignored
-  EXPECT_EQ(form->GetStoredResult(value, 9), 0);
+  form->EvaluateRow(Rows);  // ignored
+  EXPECT_EQ(form->GetStoredResult(value, Rows - 1), 0);
   EXPECT_EQ(value, 0.0);
 }
 
@@ -615,7 +616,7 @@ TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {
 // reader names and label that the form description gives them.
 TEST_F(HistFormTest, RowsAreLaidOutByTheirFormula) {
   const char *const numerals[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= Rows; ++n) {
     SCOPED_TRACE(n);
     const int top = 60 + 24 * (n - 1);
     const THistForm::TRow &row = form->Row(n - 1);
@@ -638,7 +639,7 @@ TEST_F(HistFormTest, RowsAreLaidOutByTheirFormula) {
 
     EXPECT_EQ(QRect(answer->Left(), answer->Top(), answer->Width(), answer->Height()),
               QRect(292, top, 137, 24));
-    EXPECT_EQ(answer->TabOrder(), 9 + n);
+    EXPECT_EQ(answer->TabOrder(), Rows - 1 + n);
     EXPECT_FALSE(answer->TabStop());
     EXPECT_TRUE(answer->ReadOnly());
     EXPECT_EQ(answer->AccessibleName(), "答え " + std::to_string(n));

@@ -1,4 +1,4 @@
-// Number and text conversions of the platform layer.
+// Number and text conversions of the core.
 #include "core/NumText.h"
 
 #include <algorithm>

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/Chbox.h"
-#include "forms/Rirekifm.h"
 #include "components/Application.h"
 #include "eval_guard.h"
+#include "forms/Chbox.h"
+#include "forms/Rirekifm.h"
 #include "gui_support.h"
 
 class WindowsTest : public ::testing::Test {
@@ -40,7 +40,9 @@ protected:
   }
 
 public:  // also for the tables' lambdas
-  // Row n's edits (1 to 10), found by their names.
+  static constexpr int Rows = THistForm::RowCount;
+
+  // Row n's edits (1 to Rows), found by their names.
   TEdit *Expr(int row) const {
     return form->FindRequired<TEdit>("eSikiHist" + std::to_string(row));
   }
