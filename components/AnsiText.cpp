@@ -22,8 +22,8 @@ namespace {
 // The code page's characters as UTF-16, the one character of a UTF-8
 // sequence and back.
 std::wstring Utf16Of(const char *utf8, std::size_t n) {
-  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, static_cast<int>(n),
-                                         nullptr, 0);
+  const int length =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, static_cast<int>(n), nullptr, 0);
   std::wstring out(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
   if (length > 0)
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, static_cast<int>(n), out.data(),
@@ -104,8 +104,8 @@ private:
     if (length <= 0) return false;
     if (length == 1 && IsStandInOfByte(wide[0])) return false;
     char utf8[16];
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8, sizeof utf8, nullptr,
-                                          nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8, sizeof utf8, nullptr, nullptr);
     if (bytes <= 0) return false;
     out.append(utf8, static_cast<std::size_t>(bytes));
     return true;

@@ -31,11 +31,11 @@ void SetAccessibleName(HWND window, const std::wstring &name) {
   if (service == nullptr) return;  // no such service (some versions of wine)
   MSAAPROPID name_property = PROPID_ACC_NAME;
   if (name.empty())
-    service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                            &name_property, 1);
+    service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name_property,
+                            1);
   else
-    service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                            name_property, name.c_str());
+    service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, name_property,
+                            name.c_str());
 }
 
 }  // namespace win32

@@ -32,8 +32,8 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 UINT FlagsOf(const TMessageBoxRequest &request) {
-  static constexpr UINT buttons[] = {MB_OK,      MB_OKCANCEL, MB_ABORTRETRYIGNORE,
-                                     MB_YESNOCANCEL, MB_YESNO, MB_RETRYCANCEL};
+  static constexpr UINT buttons[] = {MB_OK,          MB_OKCANCEL, MB_ABORTRETRYIGNORE,
+                                     MB_YESNOCANCEL, MB_YESNO,    MB_RETRYCANCEL};
   static constexpr UINT icons[] = {0, MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING,
                                    MB_ICONINFORMATION};
   UINT flags = buttons[static_cast<int>(request.ButtonSet)] | icons[static_cast<int>(request.Icon)];
@@ -112,8 +112,8 @@ public:
     openRequest = &request;
     if (boxHook == nullptr)
       boxHook = SetWindowsHookExW(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
-    const int result = MessageBoxW(owner, Wide(request.Text).c_str(),
-                                   Wide(request.Caption).c_str(), flags);
+    const int result =
+        MessageBoxW(owner, Wide(request.Text).c_str(), Wide(request.Caption).c_str(), flags);
     openBox = outer;
     openRequest = outerRequest;
     if (openBox == nullptr && boxHook != nullptr) {
@@ -160,7 +160,8 @@ public:
   std::string ExeName() const override {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-      const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+      const DWORD length =
+          GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
       if (length < path.size()) {
         path.resize(length);
         return Utf8(path);
@@ -181,7 +182,9 @@ private:
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(monitor, &info)) return TRUE;
-    auto rect = [](const RECT &r) { return TRect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+    auto rect = [](const RECT &r) {
+      return TRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
     const TScreen screen{rect(info.rcMonitor), rect(info.rcWork)};
     if (info.dwFlags & MONITORINFOF_PRIMARY)
       screens->insert(screens->begin(), screen);
@@ -235,8 +238,8 @@ private:
   // Another program may hold the clipboard for a moment.
   bool Open() const {
     if (window_ == nullptr)
-      window_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                Instance(), nullptr);
+      window_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(),
+                                nullptr);
     for (int attempt = 0; attempt < 10; ++attempt) {
       if (OpenClipboard(window_)) return true;
       Sleep(10);
@@ -251,7 +254,9 @@ private:
 HWND OpenBox() { return openBox; }
 const TMessageBoxRequest *OpenRequest() { return openRequest; }
 
-std::unique_ptr<TApplicationPeer> NewApplicationPeer() { return std::make_unique<ApplicationPeer>(); }
+std::unique_ptr<TApplicationPeer> NewApplicationPeer() {
+  return std::make_unique<ApplicationPeer>();
+}
 std::unique_ptr<TClipboardPeer> NewClipboardPeer() { return std::make_unique<ClipboardPeer>(); }
 
 }  // namespace win32

@@ -146,7 +146,8 @@ public:
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -237,7 +238,8 @@ public:
   void Command(WORD code) override {
     if (code != EN_CHANGE || settingText_) return;
     std::u16string text = U16(WindowText(window_));
-    if (edit_.MaxLength() > 0 && CharacterCount(text) > static_cast<std::size_t>(edit_.MaxLength())) {
+    if (edit_.MaxLength() > 0 &&
+        CharacterCount(text) > static_cast<std::size_t>(edit_.MaxLength())) {
       DWORD end = 0;
       SendMessageW(window_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
       int caret = static_cast<int>(end);
@@ -281,11 +283,16 @@ public:
         if ((lParam & GCS_RESULTSTR) && !edit_.ReadOnly()) {
           if (HIMC context = ImmGetContext(window_)) {
             const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
-            std::wstring result(static_cast<std::size_t>(bytes > 0 ? bytes : 0) / sizeof(wchar_t), L'\0');
-            if (bytes > 0) ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(), static_cast<DWORD>(bytes));
+            std::wstring result(static_cast<std::size_t>(bytes > 0 ? bytes : 0) / sizeof(wchar_t),
+                                L'\0');
+            if (bytes > 0)
+              ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(),
+                                       static_cast<DWORD>(bytes));
             ImmReleaseContext(window_, context);
             Commit(result);
-            return Default(message, wParam, lParam & ~static_cast<LPARAM>(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE));
+            return Default(message, wParam,
+                           lParam & ~static_cast<LPARAM>(GCS_RESULTSTR | GCS_RESULTREADSTR |
+                                                         GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE));
           }
         }
         break;
@@ -300,8 +307,7 @@ public:
         if (!edit_.ReadOnly()) break;
         SendMessageW(window_, EM_SETSEL, 0, -1);  // the whole value
         return 0;
-      default:
-        break;
+      default: break;
     }
     return PeerOf::Message(message, wParam, lParam);
   }
@@ -388,13 +394,9 @@ private:
       return 0;
     }
     switch (result.Action) {
-      case TKeyPressResult::Swallow:
-        return 0;
-      case TKeyPressResult::Insert:
-        Insert(result.Char);
-        return 0;
-      case TKeyPressResult::Default:
-        break;
+      case TKeyPressResult::Swallow: return 0;
+      case TKeyPressResult::Insert: Insert(result.Char); return 0;
+      case TKeyPressResult::Default: break;
     }
     if (message == WM_CHAR && ch == L'\t') return 0;
     // The edit's own shortcuts are Ctrl and a letter (Ctrl+C copies,
@@ -429,7 +431,6 @@ public:
   }
 
 private:
-
   TEdit &edit_;
   HWND tip_ = nullptr;  // the tool tip of a read-only edit
   bool tipAdded_ = false;
@@ -461,13 +462,15 @@ public:
   void AutoSize() override {
     if (window_ == nullptr) return;
     HDC dc = GetDC(window_);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0)));
     const std::wstring caption = Wide(label_.Caption());
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(window_, dc);
-    label_.BoundsChanged(label_.Left(), label_.Top(), Unscale(size.cx, dpi_), Unscale(size.cy, dpi_));
+    label_.BoundsChanged(label_.Left(), label_.Top(), Unscale(size.cx, dpi_),
+                         Unscale(size.cy, dpi_));
     Place();
   }
 
@@ -484,7 +487,7 @@ protected:
 
 private:
   DWORD AlignmentStyle() const {
-    DWORD style = label_.Alignment() == taCenter        ? SS_CENTER
+    DWORD style = label_.Alignment() == taCenter         ? SS_CENTER
                   : label_.Alignment() == taRightJustify ? SS_RIGHT
                                                          : SS_LEFT;
     // One line centred from top to bottom (a label's caption is one line).
@@ -549,9 +552,7 @@ public:
 
 protected:
   const wchar_t *ClassName() const override { return WC_BUTTONW; }
-  DWORD Style() const override {
-    return BS_AUTOCHECKBOX | (box_.TabStop() ? WS_TABSTOP : 0);
-  }
+  DWORD Style() const override { return BS_AUTOCHECKBOX | (box_.TabStop() ? WS_TABSTOP : 0); }
   std::wstring InitialText() const override { return Wide(box_.Caption()); }
   void Created() override { SetChecked(box_.Checked()); }
 

@@ -37,7 +37,7 @@ bool Installed(const std::wstring &family) {
 constexpr const wchar_t *VariableFamilies[] = {
     L"Yu Gothic UI",  // Windows 8.1 and later
     L"Meiryo UI",
-    L"Meiryo",        // Vista and later
+    L"Meiryo",  // Vista and later
     L"MS UI Gothic",
     L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF",  // ＭＳ Ｐゴシック
 };
@@ -90,8 +90,8 @@ HFONT FontFor(const TFontDesc &desc, const TFontDesc &base, UINT dpi) {
   logical.lfOutPrecision = OUT_DEFAULT_PRECIS;
   logical.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   logical.lfQuality = DEFAULT_QUALITY;
-  logical.lfPitchAndFamily = static_cast<BYTE>(
-      font.Pitch == fpFixed ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS);
+  logical.lfPitchAndFamily = static_cast<BYTE>(font.Pitch == fpFixed ? FIXED_PITCH | FF_MODERN
+                                                                     : VARIABLE_PITCH | FF_SWISS);
   family.substr(0, LF_FACESIZE - 1).copy(logical.lfFaceName, LF_FACESIZE - 1);
   HFONT handle = CreateFontIndirectW(&logical);
   made.emplace(key, handle);

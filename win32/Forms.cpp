@@ -91,7 +91,9 @@ void FormWindow::SetClientSize(int, int) { ApplySize(); }
 
 void FormWindow::SetStyle(const TWindowStyle &) {
   if (window_ == nullptr) return;
-  SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WindowStyle() | (GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE)));
+  SetWindowLongPtrW(
+      window_, GWL_STYLE,
+      static_cast<LONG_PTR>(WindowStyle() | (GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE)));
   SetWindowPos(window_, (WindowExStyle() & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0,
                0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   for (ControlWindow *control : controls_) control->ShowFont();
@@ -150,9 +152,9 @@ void FormWindow::Realize() {
     owner = mainWindow->window_;
   }
   const TPoint at = form_.DesignedPlace();
-  window_ = CreateWindowExW(WindowExStyle(), FormClass, Wide(form_.Caption()).c_str(),
-                            WindowStyle(), at.X, at.Y, 100, 100, owner, nullptr, Instance(),
-                            nullptr);
+  window_ =
+      CreateWindowExW(WindowExStyle(), FormClass, Wide(form_.Caption()).c_str(), WindowStyle(),
+                      at.X, at.Y, 100, 100, owner, nullptr, Instance(), nullptr);
   if (window_ == nullptr) throw Exception("ウィンドウを作成できません");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
@@ -283,7 +285,8 @@ void FormWindow::ApplyTabOrder() {
   };
   for (TControl *control : form_.TabChain()) {
     for (ControlWindow *c : controls_)
-      if (auto *label = dynamic_cast<TLabel *>(&c->Control()); label && label->FocusControl() == control)
+      if (auto *label = dynamic_cast<TLabel *>(&c->Control());
+          label && label->FocusControl() == control)
         add(c);
     add(windowOf(control));
   }
@@ -483,11 +486,8 @@ LRESULT FormWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
-    case WM_DPICHANGED:
-      Rescale(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
-      return 0;
-    default:
-      break;
+    case WM_DPICHANGED: Rescale(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam)); return 0;
+    default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -200,7 +200,7 @@ private:
   TControl *pendingFocus_ = nullptr;
   HWND lastFocus_ = nullptr;
   std::vector<ControlWindow *> controls_;  // in creation order
-  std::map<UINT, TMenuItem *> commands_;    // menu command ids
+  std::map<UINT, TMenuItem *> commands_;   // menu command ids
 };
 
 // The form's window, when the form has one.

@@ -237,7 +237,8 @@ std::vector<TForm *> THeadless::WindowOrder() const {
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
         if (IsWindowVisible(window))
-          if (TForm *form = FormOf(window)) reinterpret_cast<std::vector<TForm *> *>(data)->push_back(form);
+          if (TForm *form = FormOf(window))
+            reinterpret_cast<std::vector<TForm *> *>(data)->push_back(form);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&order));

@@ -31,7 +31,7 @@ struct TBoxSeen {
 };
 
 std::vector<TBoxSeen> boxesSeen;
-std::deque<int> answers;  // the buttons that the next boxes get; IDOK when empty
+std::deque<int> answers;    // the buttons that the next boxes get; IDOK when empty
 HWND focusedBox = nullptr;  // the box whose button focusedButton got the keyboard
 int focusedButton = 0;
 HHOOK answerer = nullptr;
@@ -77,7 +77,8 @@ LRESULT CALLBACK Answer(int code, WPARAM wParam, LPARAM lParam) {
     if (focusedBox != GetParent(focus)) {
       focusedBox = GetParent(focus);
       focusedButton = GetDlgCtrlID(focus);
-      if (!boxesSeen.empty() && boxesSeen.back().box == focusedBox && boxesSeen.back().defaultId == 0)
+      if (!boxesSeen.empty() && boxesSeen.back().box == focusedBox &&
+          boxesSeen.back().defaultId == 0)
         boxesSeen.back().defaultId = focusedButton;
     }
   }
@@ -313,9 +314,12 @@ TEST_F(Win32Windows, UpAndDownMoveBetweenTheRowsAndWrap) {
     unsigned shift;
     int to;
   } moves[] = {
-      {"Up", 5, VK_UP, 0, 4},           {"Down", 5, VK_DOWN, 0, 6},
-      {"Up from row 1", 1, VK_UP, 0, last}, {"Down from the last row", last, VK_DOWN, 0, 1},
-      {"Shift+Up", 3, VK_UP, ssShift, 2},   {"Shift+Down", 3, VK_DOWN, ssShift, 4},
+      {"Up", 5, VK_UP, 0, 4},
+      {"Down", 5, VK_DOWN, 0, 6},
+      {"Up from row 1", 1, VK_UP, 0, last},
+      {"Down from the last row", last, VK_DOWN, 0, 1},
+      {"Shift+Up", 3, VK_UP, ssShift, 2},
+      {"Shift+Down", 3, VK_DOWN, ssShift, 4},
   };
   for (const auto &move : moves) {
     SCOPED_TRACE(move.tag);
@@ -475,8 +479,8 @@ TEST_F(Win32Windows, TheControlsAreStandardOnesWithTheirStyles) {
   // The rows' font: the form description's, or the Japanese family that
   // stands in for it.
   LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ExpressionOf(1), WM_GETFONT, 0, 0)),
-             sizeof font, &font);
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ExpressionOf(1), WM_GETFONT, 0, 0)), sizeof font,
+             &font);
   EXPECT_EQ(std::wstring(font.lfFaceName),
             win32::FamilyFor({.Name = "ＭＳ ゴシック", .Height = -16, .Pitch = fpFixed}));
   EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
