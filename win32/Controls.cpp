@@ -118,7 +118,14 @@ LRESULT CALLBACK ControlWindow::Subclass(HWND window, UINT message, WPARAM wPara
     control->window_ = nullptr;
     return DefSubclassProc(window, message, wParam, lParam);
   }
-  return control->Message(message, wParam, lParam);
+  // No exception reaches Windows: one that escaped is shown, and the
+  // message counts as handled.
+  try {
+    return control->Message(message, wParam, lParam);
+  } catch (...) {
+    if (Application != nullptr) Application->HandleException(nullptr);
+    return 0;
+  }
 }
 
 namespace {

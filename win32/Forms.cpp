@@ -413,7 +413,14 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     form->menu_ = nullptr;
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  return form->Message(message, wParam, lParam);
+  // No exception reaches Windows: one that escaped is shown, and the
+  // message counts as handled.
+  try {
+    return form->Message(message, wParam, lParam);
+  } catch (...) {
+    if (Application != nullptr) Application->HandleException(nullptr);
+    return 0;
+  }
 }
 
 LRESULT FormWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
