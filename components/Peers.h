@@ -47,8 +47,11 @@
 //   and icon (components/MessageButtons.h).
 //
 // A back-end is a folder and a CMake target that implements these classes
-// and defines WidgetSet(); the program links exactly one. See
-// docs/ARCHITECTURE.md for the files a new one touches.
+// and defines WidgetSet(); the program links exactly one. It keeps each
+// peer class in an unnamed namespace of the file that defines it, its
+// members written in the class, so that the names the components call are
+// defined nowhere else but there. See docs/ARCHITECTURE.md for the files a
+// new one touches.
 #pragma once
 
 #include <memory>

@@ -600,17 +600,6 @@ TEST_F(HistFormTest, LongAnswersShrinkToFitTheirFieldWhole) {
   EXPECT_EQ(TQtAccess::Edit(Answer(1))->toolTip(), "0.25");
 }
 
-TEST_F(HistFormTest, StoredResultsOutsideTheRowsAreRefused) {
-  double value = 7.0;
-  EXPECT_EQ(form->GetStoredResult(value, -1), 1);
-  EXPECT_EQ(form->GetStoredResult(value, Rows), 1);
-  EXPECT_EQ(value, 7.0);
-  form->EvaluateRow(-1);
-  form->EvaluateRow(Rows);  // ignored
-  EXPECT_EQ(form->GetStoredResult(value, Rows - 1), 0);
-  EXPECT_EQ(value, 0.0);
-}
-
 // The rows' controls stand where their formula puts them: row n at top
 // 60 + 24 * (n - 1), with the names, tags, tab order, captions, screen
 // reader names and label that the form description gives them.
@@ -649,34 +638,6 @@ TEST_F(HistFormTest, RowsAreLaidOutByTheirFormula) {
     EXPECT_EQ(label->Caption(), numerals[n - 1]);
     EXPECT_EQ(label->FocusControl(), expression);
   }
-}
-
-// Once the history window is gone, "@m" reads the ten slots of 0 that serve
-// before it exists, and the mathematics functions' reports open no box.
-TEST_F(HistFormTest, StoredResultsAndReportsAfterTheWindowIsGone) {
-  EnterRow(1, "5");
-  ASSERT_EQ(Slot(1), 5.0);
-  delete form;
-  form = nullptr;
-  EXPECT_EQ(HistForm, nullptr);
-
-  BoxAnswerer answer;
-  const struct {
-    const char *expression;
-    double value;
-  } cases[] = {{"@m1", 0.0}, {"@m10+2", 2.0}, {"asin(2)*0+1", std::nan("")}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.expression);
-    double value = -1.0;
-    EXPECT_EQ(EvalExpression(value, c.expression), 0);
-    if (std::isnan(c.value))
-      EXPECT_TRUE(std::isnan(value));
-    else
-      EXPECT_EQ(value, c.value);
-  }
-  double value = 0.0;
-  EXPECT_EQ(EvalExpression(value, "@m11"), 1);  // the same range test
-  EXPECT_TRUE(answer.seen.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // character field's bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,139 @@ TEST_F(HeadlessChangBoxTest, FieldsKeepWholeCharacters) {
       EXPECT_EQ(field->Text(), c.kept);
     }
   }
+}
+
+TEST_F(HeadlessChangBoxTest, CarriageReturnNeverReachesAField) {
+  using Handler = void (TfmChangBox::*)(TObject *, TKeyChar &);
+  const Handler handlers[] = {&TfmChangBox::e10sinKeyPress, &TfmChangBox::eHexKeyPress,
+                              &TfmChangBox::eAsciKeyPress};
+  const struct {
+    TKeyChar typed, passed;
+  } keys[] = {{13, 0}, {10, 10}, {'A', 'A'}, {U'あ', U'あ'}, {8, 8}, {27, 27}};
+  for (Handler h : handlers) {
+    for (const auto &k : keys) {
+      SCOPED_TRACE(static_cast<unsigned>(k.typed));
+      TKeyChar key = k.typed;
+      (box->*h)(box, key);
+      EXPECT_EQ(key, k.passed);
+    }
+  }
+}
+
+// Should the box outlive the history window, it still converts with the
+// same answer texts, and a close request only hides it.
+TEST_F(HeadlessChangBoxTest, ConvertsAfterTheHistoryWindowIsGone) {
+  delete form;
+  form = nullptr;
+  ASSERT_EQ(HistForm, nullptr);
+  using KeyDown = void (TfmChangBox::*)(TObject *, WORD &, TShiftState);
+  const struct {
+    KeyDown handler;
+    TEdit *TfmChangBox::*field;
+    const char *typed, *decimal, *hex, *character;
+  } cases[] = {
+      {&TfmChangBox::e10sinKeyDown, &TfmChangBox::e10sin, "65", "65", "00000041", "A"},
+      {&TfmChangBox::eHexKeyDown, &TfmChangBox::eHex, "A082", "41090", "A082", "あ"},
+      {&TfmChangBox::eAsciKeyDown, &TfmChangBox::eAsci, "AB", "16961", "00004241", "AB"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    box->e10sin->SetText("");
+    box->eHex->SetText("");
+    box->eAsci->SetText("");
+    (box->*c.field)->SetText(c.typed);
+    WORD key = vk::Return;
+    (box->*c.handler)(box->*c.field, key, TShiftState());
+    EXPECT_EQ(box->e10sin->Text(), c.decimal);
+    EXPECT_EQ(box->eHex->Text(), c.hex);
+    EXPECT_EQ(box->eAsci->Text(), c.character);
+  }
+  TCloseAction action = caHide;
+  box->FormClose(box, action);
+  EXPECT_EQ(action, caHide);
+  delete box;
+  box = nullptr;
+  EXPECT_EQ(fmChangBox, nullptr);
+}
+
+TEST(CharacterTextTest, LowByteFirstUpToTheFirstZeroByte) {
+  const struct {
+    std::int32_t value;
+    std::string bytes;
+  } cases[] = {
+      {1, "\x01"},
+      {65, "A"},
+      {254, "\xFE"},
+      {255, "\xFF"},
+      {0, ""},
+      {256, ""},
+      {0x4241, "AB"},
+      {0xA082, "\x82\xA0"},
+      {0x12340041, "\x41"},
+      {0x7FFF4241, "AB"},
+      {-1, "\xFF\xFF"},
+      {-256, ""},
+      {static_cast<std::int32_t>(0x80000000u), ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(CharacterText(c.value), c.bytes);
+  }
+}
+
+// Where the two windows open, each at its designed place where it fits on
+// the screen that holds that place, else moved onto that screen's work
+// area, and a step aside from the same window of another instance. The
+// headless windows have no frame: the client area is the window.
+TEST(HeadlessPlacement, WindowsOpenOnTheScreenAndBesideAnotherInstance) {
+  const TScreen large{{0, 0, 1024, 768}, {0, 0, 1024, 768}};
+  const TScreen paneled{{0, 0, 1024, 768}, {0, 200, 1024, 568}};
+  const TScreen small{{0, 0, 640, 480}, {0, 0, 640, 480}};
+  const TScreen left{{-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}};
+  const TScreen right{{1920, 0, 1024, 768}, {1920, 0, 1024, 768}};
+  const TRect other{270, 167, 450, 326};  // another instance's history window
+  const TRect otherBox{392, 350, 213, 149};
+  const struct {
+    const char *tag;
+    std::vector<TScreen> screens;
+    std::vector<std::pair<std::string, TRect>> others;
+    TPoint hist, box;
+  } cases[] = {
+      {"as designed", {large}, {}, {270, 167}, {392, 350}},
+      {"a small screen: moved onto it", {small}, {}, {190, 154}, {392, 331}},
+      {"under a tall panel: moved down", {paneled}, {}, {270, 200}, {392, 350}},
+      {"a second screen beside the primary", {large, left}, {}, {270, 167}, {392, 350}},
+      {"no screen holds the place: the primary one", {right}, {}, {1920, 167}, {1920, 350}},
+      {"another instance's history window",
+       {large},
+       {{"ポロメ Ver0.1", other}},
+       {302, 199},
+       {392, 350}},
+      {"another instance's conversion box",
+       {large},
+       {{"変換ボックス", otherBox}},
+       {270, 167},
+       {424, 382}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tag);
+    EvalGuard evaluator;
+    Headless().Reset();
+    Headless().Screens = c.screens;
+    Headless().OtherInstances = c.others;
+    Headless().Answers = {id::Yes};
+    Application->CreateForm(HistForm);
+    ASSERT_NE(HistForm, nullptr);
+    Application->CreateForm(fmChangBox);
+    ASSERT_NE(fmChangBox, nullptr);
+    HistForm->Show();
+    fmChangBox->Show();
+    EXPECT_EQ((TPoint{HistForm->Left(), HistForm->Top()}), c.hist);
+    EXPECT_EQ((TPoint{fmChangBox->Left(), fmChangBox->Top()}), c.box);
+    delete fmChangBox;
+    delete HistForm;
+  }
+  Headless().Reset();
 }
 
 }  // namespace

@@ -563,8 +563,9 @@ TEST_F(HeadlessHistFormTest, RowsAreLaidOutByTheirFormula) {
   EXPECT_NE(form->ActiveControl(), Expr(Rows));
 }
 
-// Once the history window is gone, "@m" reads the slots of 0 that serve
-// before it exists, and the mathematics functions' reports open no box.
+// Once the history window is gone, "@m" reads the ten slots of 0 that the
+// evaluator serves before the window exists (its own, however many rows
+// the window has), and the mathematics functions' reports open no box.
 TEST_F(HeadlessHistFormTest, StoredResultsAndReportsAfterTheWindowIsGone) {
   EnterRow(1, "5");
   ASSERT_EQ(Slot(1), 5.0);
@@ -574,8 +575,7 @@ TEST_F(HeadlessHistFormTest, StoredResultsAndReportsAfterTheWindowIsGone) {
   const struct {
     std::string expression;
     double value;
-  } cases[] = {
-      {"@m1", 0.0}, {"@m" + std::to_string(Rows) + "+2", 2.0}, {"asin(2)*0+1", std::nan("")}};
+  } cases[] = {{"@m1", 0.0}, {"@m10+2", 2.0}, {"asin(2)*0+1", std::nan("")}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.expression);
     double value = -1.0;
@@ -586,7 +586,7 @@ TEST_F(HeadlessHistFormTest, StoredResultsAndReportsAfterTheWindowIsGone) {
       EXPECT_EQ(value, c.value);
   }
   double value = 0.0;
-  EXPECT_EQ(EvalExpression(value, ("@m" + std::to_string(Rows + 1)).c_str()), 1);
+  EXPECT_EQ(EvalExpression(value, "@m11"), 1);  // the same range test
   EXPECT_TRUE(Boxes().empty());
 }
 
