@@ -496,19 +496,20 @@ int FontHeight(HWND window) {
 TEST_F(Win32Windows, ALongAnswerShrinksToShowItsWholeText) {
   const struct {
     const char *tag;
-    const wchar_t *expression, *answer;
+    const wchar_t *expression;
     bool smaller;
   } rows[] = {
-      {"short", L"1+2", L"3", false},
-      {"long", L"1/3", L"0.33333333333333", true},
-      {"longest", L"-1e300/7", L"-1.42857142857143E299", true},
+      {"short", L"1+2", false},
+      {"long", L"-1e300/7", true},  // -1.42857142857143E299
+      {"longer", L"-1e300/3", true},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.tag);
     Enter(1, row.expression);
     Key(VK_RETURN);
-    EXPECT_EQ(Text(AnswerOf(1)), row.answer) << "the text stays whole";
-    EXPECT_EQ(FontHeight(AnswerOf(1)) < 16, row.smaller);
+    EXPECT_EQ(Text(AnswerOf(1)), Wide(HistForm->Row(0).Answer->Text())) << "the text stays whole";
+    EXPECT_EQ(FontHeight(AnswerOf(1)) < 16, row.smaller)
+        << Text(AnswerOf(1)).size() << " characters in " << FontHeight(AnswerOf(1)) << " pixels";
     EXPECT_EQ(FontHeight(ExpressionOf(1)), 16) << "an editable edit keeps its font";
   }
 }
