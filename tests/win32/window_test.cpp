@@ -548,6 +548,26 @@ TEST_F(Win32Windows, TheMenuShowsAndHidesTheConversionBox) {
   EXPECT_FALSE(Checked(ChangBoxEntry()));
 }
 
+TEST_F(Win32Windows, TheConversionBoxMinimisesWithTheHistoryWindow) {
+  Choose(ChangBoxEntry());
+  HWND history = Window(HistForm), box = Window(fmChangBox);
+  SendMessageW(history, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  EXPECT_TRUE(IsIconic(history));
+  EXPECT_FALSE(IsWindowVisible(box)) << "hidden with the history window";
+  EXPECT_TRUE(Checked(ChangBoxEntry()));
+  SendMessageW(history, WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  EXPECT_FALSE(IsIconic(history));
+  EXPECT_TRUE(IsWindowVisible(box)) << "shown again when it is restored";
+  // Minimised on its own, the box goes as by a close request.
+  SendMessageW(box, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_FALSE(Checked(ChangBoxEntry()));
+  EXPECT_FALSE(IsIconic(history));
+}
+
 TEST_F(Win32Windows, EnterInAConversionFieldConvertsIt) {
   Choose(ChangBoxEntry());
   HWND decimal = Window(fmChangBox->e10sin), hex = Window(fmChangBox->eHex),
