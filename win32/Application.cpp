@@ -97,8 +97,9 @@ public:
     UINT flags = FlagsOf(request);
     // Above every window of the program, the one that stays on top too.
     if (owner == nullptr) flags |= MB_TOPMOST;
+    HWND active = GetActiveWindow();
     std::vector<HWND> disabled;
-    if (owner != nullptr && Application != nullptr)
+    if (Application != nullptr)
       for (TForm *form : Application->Forms())
         if (FormWindow *window = WindowOf(form))
           if (window->Window() != nullptr && window->Window() != owner &&
@@ -106,7 +107,6 @@ public:
             EnableWindow(window->Window(), FALSE);
             disabled.push_back(window->Window());
           }
-    HWND active = GetActiveWindow();
     HWND outer = openBox;
     const TMessageBoxRequest *outerRequest = openRequest;
     openRequest = &request;

@@ -94,6 +94,7 @@ LRESULT ControlWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // Tab and F6 move the keyboard, from every control.
 LRESULT ControlWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFOCUS && form_ != nullptr) form_->NoteFocus(window_);
   if (message == WM_KEYDOWN && form_ != nullptr) {
     const TShiftState shift = ShiftNow();
     if (wParam == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
@@ -304,6 +305,7 @@ public:
         }
         break;
       case WM_SETFOCUS: {
+        if (form_ != nullptr) form_->NoteFocus(window_);
         const LRESULT result = Default(message, wParam, lParam);
         // Entered by the keyboard or by the program, the edit selects its
         // whole text; a click puts the caret where it points.

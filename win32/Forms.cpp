@@ -440,10 +440,7 @@ LRESULT FormWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
           return reinterpret_cast<LRESULT>(brush);
       break;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
-      } else {
+      if (LOWORD(wParam) != WA_INACTIVE) {
         // The keyboard comes back to the control that last had it.
         TControl *focus = pendingFocus_;
         pendingFocus_ = nullptr;

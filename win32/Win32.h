@@ -175,6 +175,9 @@ public:
   bool ChooseMenuItem(TMenuItem &item);
   // The control to focus when the window is next activated.
   void SetPendingFocus(TControl *control) { pendingFocus_ = control; }
+  // A control's window got the keyboard: it gets it back when the window
+  // is activated again.
+  void NoteFocus(HWND control) { lastFocus_ = control; }
   // The form's font at the window's scale, for controls that leave it.
   TFontDesc FormFont() const;
 
