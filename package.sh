@@ -5,14 +5,32 @@
 # lintian. Leaves the results in dist/ and nothing else.
 #
 #     ./package.sh [--release bookworm|trixie] [--arch amd64|arm64] [--all]
+#     ./package.sh --windows
 #
 # By default for the running Debian release and architecture; --all builds
 # the four packages. Another architecture is cross-built in a root of this
 # machine's own architecture, which gets the foreign architecture; this
-# machine does not. See docs/PACKAGING.md.
+# machine does not. --windows makes the Windows release instead: the
+# program built with MinGW-w64 in build-windows-release
+# (scripts/windows-build.sh), and dist/porome-VERSION-win64.zip and .msi
+# (scripts/windows-package.sh). See docs/PACKAGING.md.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+
+if [ "${1:-}" = --windows ]; then
+  if [ $# -ne 1 ]; then
+    echo "usage: $0 --windows" >&2
+    exit 2
+  fi
+  bash scripts/windows-build.sh build-windows-release
+  if [ ! -f build-windows-release/app/porome.exe ]; then
+    echo "$0: this checkout builds no porome.exe (it has no win32 back-end)" >&2
+    exit 1
+  fi
+  bash scripts/windows-package.sh build-windows-release/app/porome.exe dist
+  exit 0
+fi
 
 source scripts/package-targets.sh
 porome_package_targets "$@"
@@ -152,6 +170,11 @@ EOF
     log=$(ls "$out"/*.build 2>/dev/null | head -1)
     if [ "$status" -ne 0 ]; then
       tail -n 40 "${log:-$work/sbuild.log}"
+      # The tests that failed, as ctest lists them at the end of its run
+      # (their output is in the log, above that list).
+      failed_tests=$(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/{/^[[:space:]]/p}' \
+        "${log:-$work/sbuild.log}")
+      [ -z "$failed_tests" ] || printf 'The tests that failed:\n%s\n' "$failed_tests" >&2
       [ -z "$log" ] || cp "$log" "dist/porome_${version}_$arch.build"
       echo "$0: the build for Debian $release $arch failed (status $status; log dist/porome_${version}_$arch.build)" >&2
       exit 1

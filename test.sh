@@ -11,7 +11,8 @@ porome_install_packages "${POROME_PACKAGES[@]}" "${POROME_TEST_PACKAGES[@]}"
 # Besides the tests of each layer (labels core, windows, desktop), ctest
 # runs the core built for 64-bit ARM (GCC and clang, under qemu-user) and
 # for Windows (MinGW-w64, under wine), checked against this build on one
-# expression corpus (label cross), and the evaluator's fuzz target with
+# expression corpus (label cross), the Windows program with its tests under
+# wine (scripts/windows-check.sh, label wine), and the evaluator's fuzz target with
 # AddressSanitizer and UBSan for POROME_FUZZ_SECONDS, 60 by default (label
 # fuzz). `ctest --test-dir build -L core` runs one label alone.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPOROME_BUILD_TESTS=ON \

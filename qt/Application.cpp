@@ -167,7 +167,7 @@ public:
     // ignore the locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("porome"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.porome.porome"));
     // Every control takes its font from its form description; the default is
     // the Japanese family as well, so that no other font is ever loaded.
     QFont font = QApplication::font();

@@ -13,6 +13,10 @@
 #include <QTextLayout>
 #include <QValidator>
 
+#ifdef POROME_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <algorithm>
 
 #include "components/EditText.h"
@@ -38,12 +42,35 @@ bool FixedPitch(const TFontDesc &desc) {
   return desc.Pitch == fpFixed || (desc.Pitch == fpDefault && name.find("Ｐ") == std::string::npos);
 }
 
-// The Japanese family installed here that stands in for a family: IPAGothic
-// for either pitch. Its proportional sibling IPAPGothic differs only in the
-// widths of kana and Latin letters, and as a second font file it would cost
-// about 2.2 MiB of memory and some milliseconds before the history window
-// appears.
-QString FallbackFamily(const TFontDesc &) { return QStringLiteral("IPAGothic"); }
+// The Japanese gothic family installed here that stands in for a family,
+// for either pitch: the one that fontconfig chooses for sans-serif in
+// Japanese (IPAGothic where fonts-ipafont-gothic is installed), IPAGothic
+// when it finds no font that covers Japanese. One family: a second font
+// file (IPAGothic's proportional sibling IPAPGothic differs only in the
+// widths of kana and Latin letters) would cost about 2.2 MiB of memory and
+// some milliseconds before the history window appears.
+QString FallbackFamily(const TFontDesc &) {
+  static const QString family = [] {
+    QString chosen;
+#ifdef POROME_HAVE_FONTCONFIG
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>("sans-serif:lang=ja"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    FcLangSet *languages = nullptr;
+    FcChar8 *name = nullptr;
+    if (match != nullptr && FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+        FcLangSetHasLang(languages, reinterpret_cast<const FcChar8 *>("ja")) == FcLangEqual &&
+        FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+      chosen = QString::fromUtf8(reinterpret_cast<const char *>(name));
+    if (match != nullptr) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+#endif
+    return chosen.isEmpty() ? QStringLiteral("IPAGothic") : chosen;
+  }();
+  return family;
+}
 
 }  // namespace
 

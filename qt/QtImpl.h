@@ -36,8 +36,8 @@
 #include "qt/QtAccess.h"
 
 // The font of a description: its family when installed, else the Japanese
-// family that stands in for it (IPAGothic, for either pitch: one font
-// file), at the height given (base's when 0).
+// gothic family that fontconfig chooses (IPAGothic where installed), for
+// either pitch (one font file), at the height given (base's when 0).
 QFont MakeFont(const TFontDesc &desc, const QFont &base);
 // The one family to use for desc.Name: itself when installed, else the
 // stand-in.

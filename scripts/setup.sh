@@ -5,9 +5,14 @@
 # Debian 13 (trixie) alike; where the two releases differ in a version, the
 # lists name the package that picks the release's own (libclang-rt-dev: the
 # runtime of the release's clang, 14 on Debian 12, 19 on Debian 13).
+# POROME_PACKAGES: what the build and the program need (Qt's X11, offscreen
+# and minimal platforms come with qt6-base-dev's libqt6gui6); the program
+# starts without Qt's translations (qt6-translations-l10n) and Wayland's
+# plugin (qt6-wayland) too, which the Debian package only recommends, but
+# the tests check the Japanese texts and the Wayland platform.
 POROME_PACKAGES=(
   g++ make cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins fonts-ipafont-gothic
+  qt6-base-dev fonts-ipafont-gothic
   qt6-translations-l10n libxcb1-dev libx11-dev libfontconfig-dev librsvg2-bin
   qt6-wayland
 )
@@ -17,9 +22,23 @@ POROME_TEST_PACKAGES=(
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
-  appstream desktop-file-utils
+  appstream desktop-file-utils groff-base
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )
+# The Windows program (scripts/windows-build.sh), its zip and MSI
+# (scripts/windows-package.sh, ./package.sh --windows): the cross compiler
+# with POSIX threads, Debian's MSI builder and its other tools (msibuild),
+# the icon's tools, a fixed clock for wixl.
+POROME_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wixl msitools zip librsvg2-bin icoutils faketime
+)
+# Its tests under wine (scripts/windows-check.sh): wine, the Japanese
+# locale's sources (locales) and fonts, a display and a window manager,
+# unzip for the release's zip.
+POROME_WINE_PACKAGES=(
+  wine wine64 locales fonts-ipafont-gothic xvfb openbox xdotool x11-utils dbus unzip
+)
+POROME_TEST_PACKAGES+=("${POROME_WINDOWS_PACKAGES[@]}" "${POROME_WINE_PACKAGES[@]}")
 # package.sh and scripts/package-test.sh: Debian's tools for clean builds
 # and tests of the package; the package's Build-Depends (debian/control)
 # are installed in the clean roots, not here.

@@ -14,6 +14,8 @@
 // are. "session" starts
 // the application object only and prints what it set up: Qt's texts of an
 // edit's context menu, the window icon's sizes and the desktop file name.
+// "font" starts it too and prints the family that stands in for the
+// windows' ＭＳ ゴシック ("family IPAGothic").
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +34,7 @@
 #include "components/Forms.h"
 #include "qt/MessageDialog.h"
 #include "qt/QtAccess.h"
+#include "qt/QtImpl.h"
 
 namespace {
 
@@ -114,6 +117,11 @@ int main(int argc, char **argv) {
     for (const QSize &size : QApplication::windowIcon().availableSizes())
       std::printf(" %dx%d", size.width(), size.height());
     std::printf("\ndesktop %s\n", QGuiApplication::desktopFileName().toUtf8().constData());
+    return 0;
+  }
+  if (mode == "font") {
+    const QString family = InstalledFamily({"ＭＳ ゴシック", 0, fpFixed});
+    std::printf("family %s\n", family.toUtf8().constData());
     return 0;
   }
   ShowWatch watch;

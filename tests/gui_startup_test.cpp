@@ -39,15 +39,16 @@ std::string ReadAll(FILE *file) {
 
 // Runs the probe (or another copy of it) in mode, its environment changed
 // by env (arguments of env(1), e.g. "-u DISPLAY"). onLine, when given, sees
-// each line of output as it comes. The probe is stopped after 60 s.
+// each line of output as it comes. The probe is stopped after 60 s. In a
+// cross build it runs through the emulator that runs this test.
 Outcome RunProbe(const char *mode, const std::string &env = "",
                  const std::function<void(const std::string &)> &onLine = {},
                  const std::string &probe = POROME_STARTUP_PROBE) {
   Outcome out;
   FILE *errors = std::tmpfile();
   if (errors == nullptr) return out;
-  const std::string command = "timeout -k 5 60 env " + env + " '" + probe + "' " + mode +
-                              " 2>/dev/fd/" + std::to_string(fileno(errors));
+  const std::string command = "timeout -k 5 60 env " + env + " " + POROME_STARTUP_EMULATOR + "'" +
+                              probe + "' " + mode + " 2>/dev/fd/" + std::to_string(fileno(errors));
   FILE *pipe = popen(command.c_str(), "r");
   if (pipe != nullptr) {
     char buffer[512];
@@ -181,17 +182,33 @@ private:
   std::string log_;
 };
 
+// Where Qt's plugins are.
+std::string QtPlugins() {
+  const Outcome where = RunProbe("plugins");
+  return where.output.substr(0, where.output.find('\n'));
+}
+
+// A copy of the probe in folder/bin, with a qt.conf next to it that sets
+// Qt's paths (lines of its [Paths] group).
+std::string CopyOfProbe(const std::string &folder, const std::string &paths) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(folder) / "bin";
+  fs::create_directories(bin);
+  const fs::path probe = bin / "gui_startup_probe";
+  fs::copy_file(POROME_STARTUP_PROBE, probe);
+  std::ofstream(bin / "qt.conf") << "[Paths]\n" << paths;
+  return probe;
+}
+
 // A copy of the probe that sees Qt's platform plugins without Wayland's:
 // next to it a qt.conf that points Qt to a plugin folder of links to Qt's
 // own, the Wayland platforms left out.
 std::string ProbeWithoutWayland(const std::string &folder) {
   namespace fs = std::filesystem;
-  const Outcome where = RunProbe("plugins");
-  const fs::path plugins = where.output.substr(0, where.output.find('\n'));
+  const fs::path plugins = QtPlugins();
   std::error_code error;
   if (!fs::is_directory(plugins / "platforms", error)) return "";
-  const fs::path bin = fs::path(folder) / "bin", own = fs::path(folder) / "plugins";
-  fs::create_directories(bin);
+  const fs::path own = fs::path(folder) / "plugins";
   fs::create_directories(own / "platforms");
   for (const fs::directory_entry &entry : fs::directory_iterator(plugins))
     if (entry.path().filename() != "platforms")
@@ -199,10 +216,7 @@ std::string ProbeWithoutWayland(const std::string &folder) {
   for (const fs::directory_entry &entry : fs::directory_iterator(plugins / "platforms"))
     if (entry.path().filename().string().find("wayland") == std::string::npos)
       fs::create_symlink(entry.path(), own / "platforms" / entry.path().filename());
-  const fs::path probe = bin / "gui_startup_probe";
-  fs::copy_file(POROME_STARTUP_PROBE, probe);
-  std::ofstream(bin / "qt.conf") << "[Paths]\nPlugins=" << own.string() << "\n";
-  return probe;
+  return CopyOfProbe(folder, "Plugins=" + own.string() + "\n");
 }
 
 TEST(StartupTest, PromptDecidesWhetherTheWindowAppears) {
@@ -421,7 +435,65 @@ TEST(StartupTest, QtTextsAreJapaneseAndTheIconIsTheProgramsOwn) {
     const std::string l = locale;
     const Outcome out = RunProbe("session", "-u LANGUAGE LANG=" + l + " LC_ALL=" + l);
     EXPECT_EQ(out.output,
-              "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\ndesktop porome\n");
+              "元に戻す(&U)\nすべてを選択\nicon 16x16 32x32 48x48 64x64\n"
+              "desktop " POROME_APPSTREAM_ID "\n");
+    EXPECT_EQ(out.exitCode, 0);
+  }
+}
+
+// Without Qt's translations (qt6-translations-l10n, which the package only
+// recommends) the program starts as usual, Qt's own texts in English.
+TEST(StartupTest, StartsWithoutQtsTranslations) {
+  TempDir temp;
+  ASSERT_FALSE(temp.path().empty());
+  const std::string none = temp.path() + "/no-translations";
+  std::filesystem::create_directories(none);
+  const std::string probe =
+      CopyOfProbe(temp.path(), "Plugins=" + QtPlugins() + "\nTranslations=" + none + "\n");
+  const Outcome session = RunProbe("session", "-u LANGUAGE LANG=ja_JP.UTF-8", {}, probe);
+  EXPECT_EQ(session.output,
+            "&Undo\nSelect All\nicon 16x16 32x32 48x48 64x64\ndesktop " POROME_APPSTREAM_ID "\n");
+  EXPECT_EQ(session.exitCode, 0);
+  const Outcome accepted = RunProbe("accept", "", {}, probe);
+  EXPECT_EQ(accepted.output, "box ポロメ Ver0.1\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n");
+  EXPECT_EQ(accepted.exitCode, 0);
+}
+
+// The windows' ＭＳ ゴシック is not installed here: the Japanese gothic font
+// that fontconfig chooses stands in for it, by the fonts it knows
+// (FONTCONFIG_FILE: Debian's rules for choosing, only the fonts of the
+// case); with no font that covers Japanese, IPAGothic by name.
+TEST(StartupTest, JapaneseGothicIsTheOneFontconfigChooses) {
+  namespace fs = std::filesystem;
+  const std::string ipa = "/usr/share/fonts/opentype/ipafont-gothic/";
+  struct Case {
+    const char *name;
+    std::vector<std::string> fonts;
+    const char *output;
+  };
+  const Case cases[] = {
+      {"IPA's two gothic fonts", {ipa + "ipag.ttf", ipa + "ipagp.ttf"}, "family IPAGothic\n"},
+      {"only the proportional one", {ipa + "ipagp.ttf"}, "family IPAPGothic\n"},
+      {"no Japanese font", {}, "family IPAGothic\n"},
+  };
+  TempDir temp;
+  ASSERT_FALSE(temp.path().empty());
+  int serial = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = fs::path(temp.path()) / std::to_string(++serial);
+    fs::create_directories(dir / "fonts");
+    for (const std::string &font : c.fonts) {
+      ASSERT_TRUE(fs::exists(font)) << "fonts-ipafont-gothic is not installed";
+      fs::create_symlink(font, dir / "fonts" / fs::path(font).filename());
+    }
+    std::ofstream(dir / "fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        << "<fontconfig>\n<dir>" << (dir / "fonts").string() << "</dir>\n<cachedir>"
+        << (dir / "cache").string() << "</cachedir>\n"
+        << "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n";
+    const Outcome out = RunProbe("font", "FONTCONFIG_FILE=" + (dir / "fonts.conf").string());
+    EXPECT_EQ(out.output, c.output) << out.errors;
     EXPECT_EQ(out.exitCode, 0);
   }
 }

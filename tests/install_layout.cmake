@@ -12,7 +12,7 @@ endif()
 
 set(expected
   bin/porome
-  share/applications/porome.desktop
+  share/applications/io.github.porome.porome.desktop
   share/icons/hicolor/scalable/apps/porome.svg
   share/metainfo/io.github.porome.porome.metainfo.xml
   share/man/man1/porome.1

@@ -3,8 +3,10 @@
 #   cmake -S . -B build-mingw \
 #     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake
 # Programs are linked statically, so that they run without the compiler's
-# DLLs; under Linux they run with wine, which ctest uses through
-# CMAKE_CROSSCOMPILING_EMULATOR when it is installed.
+# DLLs, and without the link's time stamp in their headers, so that two
+# builds of one source give the same bytes; under Linux they run with wine,
+# which ctest uses through CMAKE_CROSSCOMPILING_EMULATOR when it is
+# installed.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -19,7 +21,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(POROME_WINE NAMES wine wine64 PATHS /usr/lib/wine)
