@@ -511,6 +511,13 @@ TEST_F(Win32Windows, ALongAnswerShrinksToShowItsWholeText) {
     EXPECT_EQ(FontHeight(AnswerOf(1)) < 16, row.smaller)
         << Text(AnswerOf(1)).size() << " characters in " << FontHeight(AnswerOf(1)) << " pixels";
     EXPECT_EQ(FontHeight(ExpressionOf(1)), 16) << "an editable edit keeps its font";
+    // A double-click selects the whole value, not a word of it.
+    SendMessageW(AnswerOf(1), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(4, 4));
+    DWORD start = 1, end = 0;
+    SendMessageW(AnswerOf(1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, Text(AnswerOf(1)).size());
   }
 }
 
