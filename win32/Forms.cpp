@@ -137,8 +137,14 @@ DWORD FormWindow::WindowStyle() const {
   return ws;
 }
 
+// A form other than the main window is a tool window of it (owned by it:
+// see Realize), so that Windows lists it neither on the task bar nor in
+// Alt+Tab; one that stays on top is topmost.
 DWORD FormWindow::WindowExStyle() const {
-  return form_.Style().FormStyle == fsStayOnTop ? WS_EX_TOPMOST : 0;
+  DWORD ex = form_.Style().FormStyle == fsStayOnTop ? WS_EX_TOPMOST : 0;
+  const TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
+  if (main != nullptr && main != &form_) ex |= WS_EX_TOOLWINDOW;
+  return ex;
 }
 
 void FormWindow::Realize() {

@@ -540,6 +540,8 @@ TEST_F(Win32Windows, TheMenuShowsAndHidesTheConversionBox) {
   EXPECT_TRUE(IsWindowVisible(box));
   EXPECT_TRUE(Checked(ChangBoxEntry()));
   EXPECT_TRUE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_FALSE(GetWindowLongPtrW(Window(HistForm), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   EXPECT_EQ(GetWindow(box, GW_OWNER), Window(HistForm)) << "owned: no task-bar entry";
   EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & WS_SYSMENU) << "no close button";
   EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & WS_THICKFRAME) << "fixed size";
