@@ -727,7 +727,7 @@ public:
     if (form == nullptr) return;
     QtForm *window = QtForm::Of(form);
     if (window->Realized() && window->menuBar == nullptr) {
-      window->menuBar = new QMenuBar(window->window);
+      window->menuBar = new MenuBarWidget(window->window);
       window->ApplySize();
     }
   }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -24,11 +25,14 @@ void FormWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
 }
 
+// Against the state last seen, not the event's old state: a restore that
+// Qt queued before it handled the minimise (both came at once) says that
+// the window was not minimised.
 void FormWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-  if (was != isMinimized()) impl_->OnMinimised(isMinimized());
+  if (event->type() != QEvent::WindowStateChange || minimised_ == isMinimized()) return;
+  minimised_ = isMinimized();
+  impl_->OnMinimised(minimised_);
 }
 
 // F6 and F10 as on the other desktops of the system: F6 takes the keyboard
@@ -60,6 +64,11 @@ void FormWindow::keyPressEvent(QKeyEvent *event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+void MenuBarWidget::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const {
+  QMenuBar::initStyleOption(option, action);
+  if (hasFocus() && (option->state & QStyle::State_Selected)) option->state |= QStyle::State_Sunken;
 }
 
 // The first exposure of the native window: mapped, and framed by the
@@ -241,7 +250,7 @@ FormWindow *QtForm::Realize() {
   for (TControl *c : self->Controls())  // the widgets that the labels name exist now
     if (auto *label = dynamic_cast<TLabel *>(c)) label->SetFocusControl(label->FocusControl());
   if (self->Menu() != nullptr) {
-    menuBar = new QMenuBar(window);
+    menuBar = new MenuBarWidget(window);
     TQtAccess::RealizeMenu(self->Menu());
   }
   ApplyTabOrder();

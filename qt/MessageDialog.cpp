@@ -148,6 +148,43 @@ private:
 
 constexpr int PrepareDelayMs = 20;
 
+// Brings a box that the window manager minimised back when a window of the
+// program comes back from being minimised: openbox offers every dialog a
+// minimise button, whatever the box asks for, and minimises the box's
+// owners with it; when the user restores the program, the question it waits
+// for returns with it, with the keyboard. (Activating a window that the box
+// blocks only asks the box to be activated, which a minimised box is not.)
+class ReturnWithTheProgram : public QObject {
+public:
+  explicit ReturnWithTheProgram(QDialog *box) : QObject(box), box_(box) {
+    qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::WindowStateChange || watched == box_ || !watched->isWidgetType())
+      return false;
+    // Whatever the event's old state says: Qt may queue the restore before
+    // it has handled the minimise.
+    auto *window = static_cast<QWidget *>(watched);
+    if (!window->isWindow() || !window->isVisible() || window->isMinimized() ||
+        !box_->isMinimized())
+      return false;
+    // Once the window's own return is through (the conversion box shown
+    // again with the history window).
+    QTimer::singleShot(0, box_, [box = box_] {
+      if (!box->isVisible() || !box->isMinimized()) return;
+      box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+      box->raise();
+      box->activateWindow();
+    });
+    return false;
+  }
+
+private:
+  QDialog *box_;
+};
+
 }  // namespace
 
 MessageDialog::MessageDialog(QWidget *parent)
@@ -179,6 +216,7 @@ MessageDialog::MessageDialog(QWidget *parent)
   // would be lost: the box takes the keyboard back.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
           [this](QWindow *activated) { TakeKeyboardBack(activated); });
+  new ReturnWithTheProgram(this);
 }
 
 MessageDialog::~MessageDialog() = default;

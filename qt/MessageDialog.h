@@ -11,7 +11,9 @@
 //     or anywhere in a run without them), scrolls a text taller than it,
 //     and places the box on the screen, over its parent when it has one;
 //   - while the box is open, a window of the program that becomes active
-//     hands the keyboard back to the box, which is raised again;
+//     hands the keyboard back to the box, which is raised again, and a box
+//     that the window manager minimised comes back when a window of the
+//     program does;
 //   - a screen reader sees an alert, named by the caption, whose text is a
 //     label and whose buttons are named by their captions.
 // The icons are pixmaps built into the program (":/messagebox/NAME-SIZE.png"),

@@ -121,6 +121,18 @@ protected:
 private:
   TForm *form_;
   QtForm *impl_;
+  bool minimised_ = false;  // as changeEvent last saw it
+};
+
+// A form's menu bar. While the keyboard is in it (Alt alone, or Escape out
+// of an open menu), its current menu is drawn as chosen, as the open one
+// is: styles that draw only an open menu so (Fusion) would show nothing.
+class MenuBarWidget : public QMenuBar {
+public:
+  using QMenuBar::QMenuBar;
+
+protected:
+  void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 };
 
 // A form's window and what qt/ keeps of it; the form's peer (Forms.cpp)

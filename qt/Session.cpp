@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -94,6 +96,45 @@ std::string WhyNotStarted(const std::string &name, const std::vector<std::string
   }
   if (!installed) return "Qt has no platform \"" + name + "\"";
   return "Qt's platform \"" + name + "\" did not start";
+}
+
+// A D-Bus address of the bytes of path, for libdbus: each byte that an
+// address may not hold as it is written as %XX.
+std::string BusAddressOf(const std::string &path) {
+  static const char Hex[] = "0123456789abcdef";
+  std::string address = "unix:path=";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                       std::string_view("-_/.\\*").find(c) != std::string_view::npos;
+    if (plain) {
+      address += c;
+    } else {
+      address += '%';
+      address += Hex[byte >> 4];
+      address += Hex[byte & 15];
+    }
+  }
+  return address;
+}
+
+// Without a session bus (DBUS_SESSION_BUS_ADDRESS unset: su, sudo, ssh -X,
+// a container) libdbus would start one at Qt's first use of the bus
+// (dbus-launch --autolaunch, which writes ~/.dbus/session-bus/ and leaves a
+// dbus-daemon running after the program has ended). The program starts
+// nothing that outlives it: the address is set, which is libdbus's way of
+// not autolaunching. It is the user's bus in the runtime folder when there
+// is one (where libdbus would have looked itself), else an address that
+// connects nowhere, and Qt goes on without a bus: no screen reader could be
+// listening on a bus that the program started itself anyway.
+void KeepToTheSessionBus() {
+  if (!Environment("DBUS_SESSION_BUS_ADDRESS").empty()) return;
+  const std::string runtime = Environment("XDG_RUNTIME_DIR");
+  const std::string socket = runtime + "/bus";
+  struct stat info {};
+  const bool userBus = !runtime.empty() && stat(socket.c_str(), &info) == 0 &&
+                       S_ISSOCK(info.st_mode) && info.st_uid == getuid();
+  setenv("DBUS_SESSION_BUS_ADDRESS", userBus ? BusAddressOf(socket).c_str() : "disabled:", 1);
 }
 
 // Qt's messages while the application is started and while it runs.
@@ -184,7 +225,26 @@ bool DisplayConnectionBroken(const QString &text) {
   return false;
 }
 
+// Qt's warnings that tell the user of nothing they could do, about what
+// changes nothing in what the program does: not shown (the beginnings of
+// their texts). Every other message of Qt's is passed on.
+const char *const Unactionable[] = {
+    // XDG_RUNTIME_DIR unset (su, sudo, a container): the program keeps no
+    // files there, and Qt makes do with a folder of its own.
+    "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ",
+    // The X server did not take the clipboard's new owner (qt.qpa.clipboard),
+    // as when the display is going away.
+    "QXcbClipboard::setMimeData: Cannot set X11 selection owner",
+};
+
+bool IsUnactionable(QtMsgType type, const QString &text) {
+  if (type != QtWarningMsg) return false;
+  return std::any_of(std::begin(Unactionable), std::end(Unactionable),
+                     [&text](const char *start) { return text.startsWith(QLatin1String(start)); });
+}
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+  if (IsUnactionable(type, text)) return;
   if (Messages.starting) {
     if (type == QtFatalMsg) {  // no platform could be started
       const std::vector<std::string> available = AvailablePlatforms(text.toStdString());
@@ -230,6 +290,7 @@ std::unique_ptr<QApplication> StartQtApplication(const std::string &program, QtA
   Messages.program = program;
   Messages.platforms = PlatformNames(chosen.empty() ? PreferredPlatforms : chosen);
   Messages.held.clear();
+  KeepToTheSessionBus();
   Messages.starting = true;
   CaptureStderr();
   QtMessageHandler previous = qInstallMessageHandler(&OnQtMessage);

@@ -44,6 +44,12 @@ private:
 // the program runs, prints one line instead of Qt's and ends the process
 // with status 1:
 //   porome: lost the connection to the display ":5"
+// Qt's other messages are passed on to the handler that was installed
+// before, but for two warnings that tell the user of nothing they could do
+// (XDG_RUNTIME_DIR unset; the X server not taking the clipboard's owner).
+// Without a session bus (DBUS_SESSION_BUS_ADDRESS unset), the program uses
+// the user's bus in XDG_RUNTIME_DIR when there is one and no bus otherwise:
+// it never has libdbus start one, which would outlive it.
 std::unique_ptr<QApplication> StartQtApplication(const std::string &program, QtArguments &args);
 
 // Destroys the Qt application. On Wayland, Qt 6.8's teardown can wait

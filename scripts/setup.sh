@@ -16,12 +16,14 @@ POROME_PACKAGES=(
   qt6-translations-l10n libxcb1-dev libx11-dev libfontconfig-dev librsvg2-bin
   qt6-wayland
 )
+# dbus-x11 brings dbus-launch, which libdbus would start where there is no
+# session bus: the start-up test holds the program to starting nothing.
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-dev
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi
+  dbus dbus-x11 at-spi2-core python3-pyatspi
   appstream desktop-file-utils groff-base
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
 )

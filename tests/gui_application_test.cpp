@@ -5,8 +5,12 @@
 
 #include <QLabel>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "components/Application.h"
 #include "components/Forms.h"
@@ -323,6 +327,67 @@ TEST(ApplicationTest, ReportBoxHasNoOwnerAndTheExecutableFileAsCaption) {
   EXPECT_EQ(answer.seen[0].icon, MB_ICONERROR);
   EXPECT_EQ(answer.seen[0].buttons, (std::vector<std::string>{"OK"}));
   EXPECT_FALSE(answer.seen[0].owned);
+}
+
+// What Qt's message handler writes to standard error for one message of a
+// category, as the application object has set the handler up.
+std::string StandardErrorOf(QtMsgType type, const char *category, const char *text) {
+  std::fflush(stderr);
+  FILE *captured = std::tmpfile();
+  if (captured == nullptr) return "(no temporary file)";
+  const int saved = dup(2);
+  dup2(fileno(captured), 2);
+  const QMessageLogger logger(nullptr, 0, nullptr, category);
+  if (type == QtWarningMsg) logger.warning("%s", text);
+  if (type == QtCriticalMsg) logger.critical("%s", text);
+  if (type == QtInfoMsg) logger.info("%s", text);
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string written;
+  std::rewind(captured);
+  for (int c; (c = std::fgetc(captured)) != EOF;) written += static_cast<char>(c);
+  std::fclose(captured);
+  return written;
+}
+
+// Qt's two warnings that tell the user of nothing they could do (the
+// runtime folder that su and sudo leave unset, the X server not taking the
+// clipboard's owner) are not shown; Qt's other messages are, those that
+// begin alike included.
+TEST(ApplicationTest, QtWarningsThatTellNothingAreNotShown) {
+  const struct {
+    QtMsgType type;
+    const char *category;
+    const char *text;
+    bool shown;
+  } cases[] = {
+      {QtWarningMsg, "default",
+       "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", false},
+      {QtWarningMsg, "qt.qpa.clipboard",
+       "QXcbClipboard::setMimeData: Cannot set X11 selection owner", false},
+      {QtCriticalMsg, "default",
+       "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", true},
+      {QtWarningMsg, "default",
+       "QStandardPaths: wrong permissions on runtime directory /tmp/run, 0755 instead of 0700",
+       true},
+      {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR points to non-existing path",
+       true},
+      {QtWarningMsg, "qt.qpa.clipboard",
+       "QXcbClipboard: Unable to receive an event from the clipboard manager in a reasonable "
+       "time",
+       true},
+      {QtWarningMsg, "qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string written = StandardErrorOf(c.type, c.category, c.text);
+    if (c.shown) {
+      EXPECT_NE(written.find(c.text), std::string::npos) << written;
+    } else {
+      EXPECT_EQ(written, "");
+    }
+  }
 }
 
 TEST(ApplicationTest, CreateFormSetsThePointerBeforeConstructionAndClearsItOnFailure) {

@@ -263,6 +263,9 @@ TEST(StartupTest, WindowBuiltBehindThePromptIsTheSame) {
 // open none, the program says why in one line and ends with status 1 before
 // anything else happens (Qt alone would abort). The X servers that end or
 // reset when their last client leaves see one client only: the program's.
+// Without a session bus the program starts none: nothing that it started
+// runs on after it (libdbus would autolaunch dbus-launch and a dbus-daemon,
+// which stay), and nothing is written to ~/.dbus.
 // Whether PROGRAM is on PATH: the display servers are test packages of
 // their own, which a build that runs only the tests without a display (the
 // Debian package's) does not have.
@@ -276,6 +279,32 @@ bool OnPath(const std::string &program) {
     start = end + 1;
   }
   return false;
+}
+
+// The processes still running whose environment has HOME=home, as "PID
+// NAME": what a program started with that home left behind. They are ended.
+std::vector<std::string> EndProcessesOfHome(const std::string &home) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> found;
+  const std::string entry = "HOME=" + home;
+  std::error_code error;
+  for (const fs::directory_entry &process : fs::directory_iterator("/proc", error)) {
+    const std::string pid = process.path().filename();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string environment = ReadFile(process.path() / "environ");
+    bool same = false;
+    for (std::size_t at = 0; at < environment.size() && !same;) {
+      const std::size_t end = std::min(environment.find('\0', at), environment.size());
+      same = environment.compare(at, end - at, entry) == 0;
+      at = end + 1;
+    }
+    if (!same) continue;
+    std::string name = ReadFile(process.path() / "comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    found.push_back(pid + " " + name);
+    kill(std::stoi(pid), SIGKILL);
+  }
+  return found;
 }
 
 TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
@@ -332,6 +361,8 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
   };
   TempDir temp;
   ASSERT_FALSE(temp.path().empty());
+  const std::string home = temp.path() + "/home";
+  std::filesystem::create_directories(home);
   const std::string withoutWayland = ProbeWithoutWayland(temp.path() + "/nowayland");
   ASSERT_FALSE(withoutWayland.empty()) << "Qt's platform plugins not found";
   int serial = 0;
@@ -346,8 +377,8 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
     Server x, wayland;
     std::string env =
         "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "
-        "-u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP XDG_RUNTIME_DIR=" +
-        runtime + " ";
+        "-u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DBUS_SESSION_BUS_ADDRESS HOME=" +
+        home + " XDG_RUNTIME_DIR=" + runtime + " ";
     if (c.x == DeadX) x.name = ":" + std::to_string(900 + serial);
     if (c.x >= Xvfb) {
       std::vector<std::string> options;
@@ -378,6 +409,10 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
     if (c.x == XvfbTerminate) {
       EXPECT_TRUE(WaitFor([&] { return !x.Running(); }));
     }
+    const std::vector<std::string> left = EndProcessesOfHome(home);
+    for (const std::string &process : left) ADD_FAILURE() << "still running: " << process;
+    EXPECT_FALSE(std::filesystem::exists(home + "/.dbus"));
+    std::filesystem::remove_all(home + "/.dbus");
     if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() !=
         failuresBefore) {
       ADD_FAILURE() << "environment: " << env << "\n"
@@ -388,7 +423,8 @@ TEST(StartupTest, EveryEnvironmentStartsOrEndsWithOneLine) {
 }
 
 // Losing the display while the program runs (its server ended) ends the
-// program with one line of its own and status 1.
+// program with one line of its own and status 1: nothing else on standard
+// error, also where Qt would warn of a missing XDG_RUNTIME_DIR (su, sudo).
 TEST(StartupTest, LosingTheDisplayEndsWithOneLineAndStatusOne) {
   if (!OnPath("Xvfb") || !OnPath("weston")) GTEST_SKIP() << "Xvfb or weston is not installed";
   TempDir temp;
@@ -396,26 +432,37 @@ TEST(StartupTest, LosingTheDisplayEndsWithOneLineAndStatusOne) {
   const std::string runtime = temp.path() + "/run";
   std::filesystem::create_directories(runtime);
   chmod(runtime.c_str(), 0700);
-  const std::string base =
-      "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "
-      "XDG_RUNTIME_DIR=" +
-      runtime + " ";
-  for (const bool x11 : {true, false}) {
-    SCOPED_TRACE(x11 ? "X server" : "compositor");
+  const struct {
+    const char *name;
+    bool x11;
+    bool runtimeSet;  // XDG_RUNTIME_DIR
+  } cases[] = {
+      {"X server", true, true},
+      {"X server, XDG_RUNTIME_DIR unset", true, false},
+      {"compositor", false, true},
+      {"compositor at a path, XDG_RUNTIME_DIR unset", false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
     Server server;
-    if (x11)
+    if (c.x11)
       ASSERT_TRUE(server.StartXvfb({"-noreset"}, temp.path() + "/xvfb.log")) << server.Report();
     else
       ASSERT_TRUE(server.StartWeston(runtime, "porome-wl", temp.path() + "/weston.log"))
           << server.Report();
-    const std::string env = base + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") + server.name;
+    // A compositor's socket named by its path needs no runtime folder.
+    const std::string display = c.x11 || c.runtimeSet ? server.name : runtime + "/" + server.name;
+    const std::string env =
+        std::string("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE ") +
+        (c.runtimeSet ? "XDG_RUNTIME_DIR=" + runtime : "-u XDG_RUNTIME_DIR") + " " +
+        (c.x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") + display;
     const Outcome out = RunProbe("which-hold", env, [&](const std::string &line) {
       if (line.rfind("focus", 0) == 0) server.Stop(SIGKILL);
     });
-    EXPECT_EQ(out.output, std::string("platform ") + (x11 ? "xcb" : "wayland") + "\n" +
+    EXPECT_EQ(out.output, std::string("platform ") + (c.x11 ? "xcb" : "wayland") + "\n" +
                               "box ポロメ Ver0.1\nwindow ポロメ Ver0.1\nfocus eSikiHist1\n");
     EXPECT_EQ(out.errors,
-              "gui_startup_probe: lost the connection to the display \"" + server.name + "\"\n");
+              "gui_startup_probe: lost the connection to the display \"" + display + "\"\n");
     EXPECT_EQ(out.exitCode, 1);
   }
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 
+#include <functional>
 #include <string>
 
 #include "forms/Chbox.h"
@@ -123,6 +126,96 @@ TEST_F(WindowKeysTest, F10OpensTheFirstMenu) {
     Type(Qt::Key_F10, c.modifiers);
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+// Alt alone, pressed and released, each to whatever has the keyboard then
+// (Qt gives the press of Alt the Alt modifier, as the X server's does).
+void TapAlt() {
+  for (const bool press : {true, false}) {
+    QWidget *target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    if (press)
+      QTest::keyPress(target, Qt::Key_Alt);
+    else
+      QTest::keyRelease(target, Qt::Key_Alt);
+  }
+}
+
+// Whether the menu bar draws the menu's title as chosen: in the colour of
+// a selection over a quarter of it at least.
+bool DrawnChosen(QMenuBar *bar, QAction *menu) {
+  const QImage image = bar->grab(bar->actionGeometry(menu)).toImage();
+  const QRgb chosen = bar->palette().color(QPalette::Highlight).rgb();
+  qsizetype count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == chosen ? 1 : 0;
+  return count * 4 >= qsizetype(image.width()) * image.height();
+}
+
+// Alt alone takes the keyboard to the menu bar with its first menu (表示)
+// chosen and drawn so, as F10 opens it; the arrows move on, Down opens the
+// chosen menu, and Escape out of it leaves the menu bar as Alt did. Alt
+// again, or Escape, gives the keyboard back to the control that had it. In
+// a window without a menu bar (the conversion box) Alt does nothing.
+TEST_F(WindowKeysTest, AltAloneChoosesTheFirstMenu) {
+  QMenuBar *bar = TQtAccess::MenuBar(form);
+  QAction *view = TQtAccess::Action(form->iHyoji), *option = TQtAccess::Action(form->iOption);
+  TEdit *row = form->Row(0).Expression;
+  const auto inBar = [&](QAction *chosen) {
+    return QTest::qWaitFor(
+        [&] {
+          return bar->hasFocus() && bar->activeAction() == chosen &&
+                 QApplication::activePopupWidget() == nullptr;
+        },
+        2000);
+  };
+  const struct {
+    const char *name;
+    std::function<void()> keys;
+    QAction *chosen;  // nullptr: the keyboard back in row 1
+  } steps[] = {
+      {"Alt", [] { TapAlt(); }, view},
+      {"Right", [] { Type(Qt::Key_Right); }, option},
+      {"Left", [] { Type(Qt::Key_Left); }, view},
+      {"Alt again", [] { TapAlt(); }, nullptr},
+      {"Alt, Down and Escape",
+       [&] {
+         TapAlt();
+         Type(Qt::Key_Down);
+         ASSERT_TRUE(QTest::qWaitFor(
+             [&] { return QApplication::activePopupWidget() == view->menu(); }, 2000));
+         Type(Qt::Key_Escape);
+       },
+       view},
+      {"Escape", [] { Type(Qt::Key_Escape); }, nullptr},
+  };
+  {
+    SCOPED_TRACE("Alt in the conversion box");
+    TQtAccess::Action(form->iChangBox)->trigger();
+    ASSERT_TRUE(HasKeyboard(box, box->e10sin));
+    TapAlt();
+    QTest::qWait(50);
+    EXPECT_TRUE(HasKeyboard(box, box->e10sin));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+  }
+  TQtAccess::Window(form)->activateWindow();
+  row->SetFocus();
+  ASSERT_TRUE(HasKeyboard(form, row));
+  EXPECT_FALSE(DrawnChosen(bar, view));
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.name);
+    s.keys();
+    if (s.chosen == nullptr) {
+      EXPECT_TRUE(HasKeyboard(form, row));
+      EXPECT_EQ(bar->activeAction(), nullptr);
+      EXPECT_FALSE(DrawnChosen(bar, view));
+      continue;
+    }
+    EXPECT_TRUE(inBar(s.chosen));
+    for (QAction *menu : {view, option}) EXPECT_EQ(DrawnChosen(bar, menu), menu == s.chosen);
   }
 }
 

@@ -268,19 +268,47 @@ TEST_F(WindowManagerTest, MessageBoxesOpenAboveTheConversionBoxWithTheFocus) {
   }
 }
 
+// What a window asks the window manager for: no minimise and no maximise
+// button (Motif functions and decorations), no close button where noted.
+// Where the window manager honours these hints (xfwm4) it offers neither
+// action (_NET_WM_ALLOWED_ACTIONS); openbox offers minimise to every dialog
+// and utility window whatever it asks for (see
+// MinimisedMessageBoxComesBackWhenTheProgramIsActivated), and maximise to no
+// window of a fixed size.
+void ExpectNoMinimiseOrMaximise(Display &x, xcb_window_t w, bool closable) {
+  const uint32_t MotifFunctions = 1, MotifDecorations = 2, FunctionMinimize = 1 << 3,
+                 FunctionMaximize = 1 << 4, FunctionClose = 1 << 5, DecorationMinimize = 1 << 5,
+                 DecorationMaximize = 1 << 6;
+  const std::vector<uint32_t> motif = x.Property(w, "_MOTIF_WM_HINTS");
+  ASSERT_GE(motif.size(), 3u);
+  EXPECT_TRUE(motif[0] & MotifFunctions);
+  EXPECT_FALSE(motif[1] & (FunctionMinimize | FunctionMaximize)) << motif[1];
+  if (!closable) {
+    EXPECT_FALSE(motif[1] & FunctionClose) << motif[1];
+  }
+  if (motif[0] & MotifDecorations) {
+    EXPECT_FALSE(motif[2] & (DecorationMinimize | DecorationMaximize)) << motif[2];
+  }
+  if (!x.WindowManagerRunning()) return;
+  EXPECT_FALSE(x.Has(w, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_FALSE(x.Has(w, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_VERT"));
+  if (qEnvironmentVariable("POROME_TEST_WM") == QLatin1String("xfwm4")) {
+    EXPECT_FALSE(x.Has(w, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MINIMIZE"));
+  }
+}
+
 // The conversion box asks for a title bar without buttons, is a utility
 // window transient for the history window, stays on top and has no task-bar
-// entry; the Yes/No box asks for no close button and stays open on a close
+// entry; the message boxes ask for no minimise or maximise button, the
+// Yes/No box for no close button either, and it stays open on a close
 // request.
 TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   ShowBox();
-  const uint32_t MotifFunctions = 1, MotifMinimize = 1 << 3, MotifMaximize = 1 << 4,
-                 MotifClose = 1 << 5;
   QWidget *w = Window(box);
-  const std::vector<uint32_t> motif = x.Property(Id(w), "_MOTIF_WM_HINTS");
-  ASSERT_GE(motif.size(), 2u);
-  EXPECT_TRUE(motif[0] & MotifFunctions);
-  EXPECT_FALSE(motif[1] & (MotifMinimize | MotifMaximize | MotifClose)) << motif[1];
+  {
+    SCOPED_TRACE("conversion box");
+    ExpectNoMinimiseOrMaximise(x, Id(w), false);
+  }
   const std::vector<uint32_t> type = x.Property(Id(w), "_NET_WM_WINDOW_TYPE");
   ASSERT_FALSE(type.empty());
   EXPECT_EQ(type[0], x.Atom("_NET_WM_WINDOW_TYPE_UTILITY"));
@@ -288,9 +316,6 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
   EXPECT_TRUE(x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
   EXPECT_TRUE(x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
   EXPECT_FALSE(x.Has(Id(Window(hist)), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
-  if (x.WindowManagerRunning()) {  // a fixed size: the window manager offers no maximise
-    EXPECT_FALSE(x.Has(Id(w), "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
-  }
 
   // Hidden and shown again at once: still without a task-bar entry, and on
   // top.
@@ -303,29 +328,42 @@ TEST_F(WindowManagerTest, WindowsAskForTheButtonsTheyShow) {
            x.Has(Id(w), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE");
   }));
 
-  bool checked = false;
-  EachBox check([&](MessageDialog *message) {
-    checked = true;
-    const std::vector<uint32_t> hints = x.Property(Id(message), "_MOTIF_WM_HINTS");
-    EXPECT_GE(hints.size(), 2u);
-    if (hints.size() >= 2) {
-      EXPECT_TRUE(hints[0] & MotifFunctions);
-      EXPECT_FALSE(hints[1] & MotifClose) << hints[1];
-    }
-    // A close request, and Alt+F4 where a window manager turns it into one,
-    // leave it open.
-    EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
-    x.Send(Id(message), "WM_PROTOCOLS", {x.Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}, false);
-    if (x.WindowManagerRunning()) {
-      EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0);
-    }
-    QTest::qWait(300);
-    EXPECT_TRUE(message->isVisible());
-    EXPECT_EQ(message->ClickedButton(), nullptr);
-    QTest::keyClick(message, Qt::Key_N);
-  });
-  EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::No);
-  EXPECT_TRUE(checked);
+  const struct {
+    const char *name;
+    std::function<void()> open;
+    bool closable;
+  } boxes[] = {
+      {"fault box, 1/0 in a row", [&] { EnterIn(hist, hist->Row(0).Expression, "1/0"); }, true},
+      {"error box of the conversion box", [&] { EnterIn(box, box->e10sin, "abc"); }, true},
+      {"OK box", [] { Application->MessageBox("text", "caption", MB_OK); }, true},
+      {"Yes/No box", [] { EXPECT_EQ(Application->MessageBox("text", "caption", 0x134), id::No); },
+       false},
+  };
+  for (const auto &b : boxes) {
+    SCOPED_TRACE(b.name);
+    bool checked = false;
+    EachBox check([&](MessageDialog *message) {
+      checked = true;
+      EXPECT_TRUE(Eventually([&] { return x.InputFocus() == Id(message); }));
+      ExpectNoMinimiseOrMaximise(x, Id(message), b.closable);
+      if (b.closable) {
+        QTest::keyClick(message, Qt::Key_Return);
+        return;
+      }
+      // A close request, and Alt+F4 where a window manager turns it into
+      // one, leave it open.
+      x.Send(Id(message), "WM_PROTOCOLS", {x.Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME}, false);
+      if (x.WindowManagerRunning()) {
+        EXPECT_EQ(std::system("xdotool key --clearmodifiers alt+F4"), 0);
+      }
+      QTest::qWait(300);
+      EXPECT_TRUE(message->isVisible());
+      EXPECT_EQ(message->ClickedButton(), nullptr);
+      QTest::keyClick(message, Qt::Key_N);
+    });
+    b.open();
+    EXPECT_TRUE(checked);
+  }
 }
 
 // Minimising the history window hides the conversion box, whatever the
@@ -411,23 +449,38 @@ TEST_F(WindowManagerTest, ConversionBoxMinimisedOnItsOwnCountsAsHidden) {
 }
 
 // A message box that the window manager lets the user minimise (openbox
-// does, the terms-of-use prompt included) comes back, with the keyboard,
-// when the program is activated: through the history window behind it (the
-// window manager or Qt hand the focus on to the modal box), or through the
-// box's own task-bar entry when there is no other window.
+// offers it a minimise button whatever the box asks for, and takes the
+// box's owners with it) comes back, with the keyboard, when the program is
+// activated: through the history window (the window manager or Qt hand the
+// focus on to the modal box), or through the box's own task-bar entry when
+// there is no other window. The history window and the conversion box come
+// back as they were.
 TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated) {
   if (!x.WindowManagerRunning()) GTEST_SKIP() << "needs a window manager";
   const uint32_t NormalState = 1, IconicState = 3;
-  QWidget *main = Window(hist);
+  QWidget *main = Window(hist), *tool = Window(box);
   const struct {
     const char *name;
-    bool historyShown;
+    bool historyShown, boxShown;  // the conversion box
+    std::function<void()> open;
   } cases[] = {
-      {"box over the history window, the history window activated", true},
-      {"box alone, as the prompt, activated through its own entry", false},
+      {"Yes/No box over the history window, the history window activated", true, false,
+       [] { Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING); }},
+      {"fault box of a row, the history window activated", true, false,
+       [&] { EnterIn(hist, hist->Row(0).Expression, "1/0"); }},
+      {"fault box over the conversion box, the history window activated", true, true,
+       [&] { EnterIn(hist, hist->Row(1).Expression, "1/0"); }},
+      {"error box of the conversion box, the history window activated", true, true,
+       [&] { EnterIn(box, box->e10sin, "abc"); }},
+      {"box alone, as the prompt, activated through its own entry", false, false,
+       [] { Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING); }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
+    if (box->Visible() != c.boxShown) {
+      TQtAccess::Action(hist->iChangBox)->trigger();
+      ASSERT_TRUE(Eventually([&] { return x.Viewable(Id(tool)) == c.boxShown; }));
+    }
     if (!c.historyShown) {
       hist->Hide();
       ASSERT_TRUE(Eventually([&] { return !x.Viewable(Id(main)); }));
@@ -439,16 +492,22 @@ TEST_F(WindowManagerTest, MinimisedMessageBoxComesBackWhenTheProgramIsActivated)
       x.Send(Id(message), "WM_CHANGE_STATE", {IconicState});
       const bool minimised =
           QTest::qWaitFor([&] { return x.WmState(Id(message)) == IconicState; }, 1000);
-      std::printf("%s: %s\n", c.name,
-                  minimised ? "minimised by the window manager" : "kept by the window manager");
+      std::printf("%s: %s, the history window %s\n", c.name,
+                  minimised ? "minimised by the window manager" : "kept by the window manager",
+                  x.WmState(Id(main)) == IconicState ? "minimised too" : "kept");
       x.Send(Id(c.historyShown ? main : message), "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
       EXPECT_TRUE(Eventually([&] {
         return x.Viewable(Id(message)) && x.WmState(Id(message)) == NormalState &&
                x.InputFocus() == Id(message);
       }));
-      QTest::keyClick(message, Qt::Key_N);
+      if (c.historyShown) {
+        EXPECT_TRUE(x.Viewable(Id(main)));
+        EXPECT_EQ(x.WmState(Id(main)), NormalState);
+      }
+      EXPECT_TRUE(Eventually([&] { return x.Viewable(Id(tool)) == c.boxShown; }));
+      QTest::keyClick(message, message->Buttons().size() > 1 ? Qt::Key_N : Qt::Key_Return);
     });
-    EXPECT_EQ(Application->MessageBox("text", "ポロメ Ver0.1", MB_YESNO | MB_ICONWARNING), id::No);
+    c.open();
     EXPECT_TRUE(seen);
     if (!c.historyShown) {
       hist->Show();
