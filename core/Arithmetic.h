@@ -422,7 +422,8 @@ struct OddDivisor {
   constexpr OddDivisor() = default;
   constexpr explicit OddDivisor(std::uint64_t d) : inverse(d), limit(UINT64_MAX / d) {
     assert(d % 2 == 1);
-    for (int i = 0; i < 5; ++i) inverse *= 2 - d * inverse;  // right to 3 bits; each step doubles them
+    // d is its own inverse to 3 bits; each step doubles them.
+    for (int i = 0; i < 5; ++i) inverse *= 2 - d * inverse;
   }
   constexpr bool Divides(std::uint64_t m, std::uint64_t &quotient) const {
     quotient = m * inverse;

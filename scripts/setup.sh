@@ -20,7 +20,7 @@ POROME_PACKAGES=(
 # session bus: the start-up test holds the program to starting nothing.
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
   dbus dbus-x11 at-spi2-core python3-pyatspi
