@@ -1,12 +1,120 @@
-// UTF-8 <-> Shift-JIS (code page 932) through iconv, one character at a time
-// so that an unmappable character costs one '?' and nothing else.
+// UTF-8 <-> Shift-JIS (code page 932), one character at a time so that an
+// unmappable character costs one '?' and nothing else: through iconv, or on
+// Windows through the system's table of the code page, with its best-fit
+// substitutes switched off. The two tables differ in a few characters,
+// which the Windows side maps as iconv does (TheirCodes), so that the
+// program converts alike on both: compared over every one- and two-byte
+// text and every character of Unicode, they then give the same.
 #include "components/AnsiText.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
 
 #include <cerrno>
+#endif
 
 namespace {
+
+#ifdef _WIN32
+
+// The code page's characters as UTF-16, the one character of a UTF-8
+// sequence and back.
+std::wstring Utf16Of(const char *utf8, std::size_t n) {
+  const int length =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, static_cast<int>(n), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+  if (length > 0)
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, static_cast<int>(n), out.data(),
+                        length);
+  return out;
+}
+
+// Characters that iconv's table gives a code of the code page and the
+// system's does not: the variants of JIS X 0208 that other Shift-JIS tables
+// have in their place. One way only: the codes read back as the characters
+// of the code page (815C as U+2015, not U+2014).
+struct TheirCode {
+  char32_t character;
+  unsigned short code;
+};
+constexpr TheirCode TheirCodes[] = {
+    {0x00A2, 0x8191},  // CENT SIGN
+    {0x00A3, 0x8192},  // POUND SIGN
+    {0x00A5, 0x005C},  // YEN SIGN
+    {0x00AC, 0x81CA},  // NOT SIGN
+    {0x2014, 0x815C},  // EM DASH
+    {0x2016, 0x8161},  // DOUBLE VERTICAL LINE
+    {0x203E, 0x007E},  // OVERLINE
+    {0x2212, 0x817C},  // MINUS SIGN
+    {0x301C, 0x8160},  // WAVE DASH
+};
+
+// The code point of the whole UTF-8 sequence utf8[0..n).
+char32_t CodePointOf(const char *utf8, std::size_t n) {
+  static constexpr unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t cp = static_cast<unsigned char>(utf8[0]) & leadMask[n];
+  for (std::size_t i = 1; i < n; ++i) cp = cp << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  return cp;
+}
+
+// The characters that the system's table gives the bytes that form none
+// (0x80, 0xA0, 0xFD-0xFF), and which iconv does not have.
+bool IsStandInOfByte(char32_t cp) { return cp == 0x80 || (cp >= 0xF8F0 && cp <= 0xF8F3); }
+
+class Converter {
+public:
+  Converter(const char *to, const char *) : toAnsi_(to[0] == 'C') {}
+  bool Valid() const { return true; }
+
+  // Converts the one character in[0..n); returns false when the code page
+  // (or UTF-8) has no such character.
+  bool Convert(const char *in, std::size_t n, std::string &out) {
+    return toAnsi_ ? ToAnsi(in, n, out) : FromAnsi(in, n, out);
+  }
+
+private:
+  static bool ToAnsi(const char *in, std::size_t n, std::string &out) {
+    const char32_t cp = CodePointOf(in, n);
+    if (cp >= 0xE0000 && cp <= 0xE007F) return true;  // language tags: dropped
+    if (IsStandInOfByte(cp)) return false;
+    for (const TheirCode &their : TheirCodes) {
+      if (their.character != cp) continue;
+      if (their.code > 0xFF) out.push_back(static_cast<char>(their.code >> 8));
+      out.push_back(static_cast<char>(their.code & 0xFF));
+      return true;
+    }
+    const std::wstring wide = Utf16Of(in, n);
+    if (wide.empty()) return false;
+    char bytes[8];
+    BOOL defaulted = FALSE;
+    const int length =
+        WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                            bytes, sizeof bytes, nullptr, &defaulted);
+    if (length <= 0 || defaulted) return false;
+    out.append(bytes, static_cast<std::size_t>(length));
+    return true;
+  }
+
+  static bool FromAnsi(const char *in, std::size_t n, std::string &out) {
+    wchar_t wide[4];
+    const int length =
+        MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, in, static_cast<int>(n), wide, 4);
+    if (length <= 0) return false;
+    if (length == 1 && IsStandInOfByte(wide[0])) return false;
+    char utf8[16];
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8, sizeof utf8, nullptr, nullptr);
+    if (bytes <= 0) return false;
+    out.append(utf8, static_cast<std::size_t>(bytes));
+    return true;
+  }
+
+  bool toAnsi_;
+};
+
+#else
 
 class Converter {
 public:
@@ -35,6 +143,8 @@ public:
 private:
   iconv_t cd_;
 };
+
+#endif
 
 // Length of the UTF-8 sequence that starts with lead byte b (0: no lead byte).
 std::size_t Utf8Length(unsigned char b) {

@@ -1,6 +1,7 @@
 // UTF-8 and the 8-bit Japanese code page, as the edits convert their texts.
 #include "components/AnsiText.h"
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,45 @@ TEST(AnsiText, RoundTripKeepsTheBytesButForDuplicateCodes) {
     }
   }
   EXPECT_EQ(changed, 398);
+}
+
+// The conversions of every one- and two-byte text and of every character
+// of Unicode, folded into one number (FNV-1a over each output and its
+// length): the same on every platform, whichever table of the code page
+// converts (iconv's on Linux, the system's on Windows).
+TEST(AnsiText, EveryTextConvertsAlikeOnEveryPlatform) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  auto fold = [&hash](const std::string &text) {
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001B3u;
+    hash = (hash ^ text.size()) * 0x100000001B3u;
+  };
+  for (int first = 0; first < 256; ++first)
+    for (int second = -1; second < 256; ++second) {
+      std::string bytes(1, static_cast<char>(first));
+      if (second >= 0) bytes += static_cast<char>(second);
+      fold(AnsiToUtf8(bytes));
+    }
+  for (char32_t cp = 0; cp < 0x110000; ++cp) {
+    if (cp >= 0xD800 && cp < 0xE000) continue;
+    std::string utf8;
+    if (cp < 0x80) {
+      utf8 += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      utf8 += static_cast<char>(0xC0 | cp >> 6);
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      utf8 += static_cast<char>(0xE0 | cp >> 12);
+      utf8 += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xF0 | cp >> 18);
+      utf8 += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+      utf8 += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    fold(Utf8ToAnsi(utf8));
+  }
+  EXPECT_EQ(hash, 0x6D9C344CBB9AF055u);
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ TEST_F(HeadlessHistFormTest, ReportBoxesComeBeforeTheConversionErrorBox) {
       {"1e400", {"'INF' は浮動小数点数ではありません."}},
   };
   const std::string exe = Application->ExeName();
-  const std::string exeFile = exe.substr(exe.rfind('/') + 1);
+  const std::string exeFile = exe.substr(exe.find_last_of("/\\") + 1);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.expression);
     Boxes().clear();
