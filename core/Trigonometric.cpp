@@ -496,10 +496,10 @@ double TrigonometricWith(Function f, double x) {
 #if POROME_PRODUCT_PATH_AT_RUN_TIME
 // One body for the three, f a parameter: compiled for a constant f, the
 // sine's chains came out about 2 ns longer a call.
-[[gnu::target("fma"), gnu::flatten, gnu::noipa]] double TrigonometricFused(Function f, double x) {
+[[gnu::target("fma"), gnu::flatten, gnu::noinline]] double TrigonometricFused(Function f, double x) {
   return TrigonometricWith<FusedProduct>(f, x);
 }
-[[gnu::noipa]] double TrigonometricSplit(Function f, double x) {
+[[gnu::noinline]] double TrigonometricSplit(Function f, double x) {
   return TrigonometricWith<SplitProduct>(f, x);
 }
 double SinFused(double x) { return TrigonometricFused(Function::Sin, x); }

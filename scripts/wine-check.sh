@@ -41,8 +41,10 @@ export WINEPREFIX="${WINEPREFIX:-$PWD/$dir/wine}" WINEDEBUG="${WINEDEBUG:--all}"
 status=0
 echo "== $dir: tests under $wine"
 # One wine session for all the programs, started before they run in parallel.
+# The tests labelled wine need the Japanese prefix and a display of their
+# own: scripts/windows-check.sh runs them.
 "$wine" cmd /c exit >/dev/null 2>&1 || true
-ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" || status=1
+ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" -LE '^wine$' || status=1
 
 echo "== $dir: corpus"
 "$wine" "$dir/tests/corpus/corpus_eval.exe" "$porome_corpus_file" "$dir/corpus.out" || exit 1
