@@ -496,18 +496,18 @@ double TrigonometricWith(Function f, double x) {
 #if POROME_PRODUCT_PATH_AT_RUN_TIME
 // One body for the three, f a parameter: compiled for a constant f, the
 // sine's chains came out about 2 ns longer a call.
-[[gnu::target("fma"), gnu::flatten, gnu::noinline]] double TrigonometricFused(Function f, double x) {
+[[gnu::target("fma"), gnu::flatten, gnu::noinline]] double AnyTrigFused(Function f, double x) {
   return TrigonometricWith<FusedProduct>(f, x);
 }
-[[gnu::noinline]] double TrigonometricSplit(Function f, double x) {
+[[gnu::noinline]] double AnyTrigSplit(Function f, double x) {
   return TrigonometricWith<SplitProduct>(f, x);
 }
-double SinFused(double x) { return TrigonometricFused(Function::Sin, x); }
-double CosFused(double x) { return TrigonometricFused(Function::Cos, x); }
-double TanFused(double x) { return TrigonometricFused(Function::Tan, x); }
-double SinSplit(double x) { return TrigonometricSplit(Function::Sin, x); }
-double CosSplit(double x) { return TrigonometricSplit(Function::Cos, x); }
-double TanSplit(double x) { return TrigonometricSplit(Function::Tan, x); }
+double SinFused(double x) { return AnyTrigFused(Function::Sin, x); }
+double CosFused(double x) { return AnyTrigFused(Function::Cos, x); }
+double TanFused(double x) { return AnyTrigFused(Function::Tan, x); }
+double SinSplit(double x) { return AnyTrigSplit(Function::Sin, x); }
+double CosSplit(double x) { return AnyTrigSplit(Function::Cos, x); }
+double TanSplit(double x) { return AnyTrigSplit(Function::Tan, x); }
 [[gnu::target("fma"), gnu::flatten]] RightAngles ReduceFused(double x) {
   return ReduceWith<FusedProduct>(x);
 }
