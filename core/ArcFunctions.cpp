@@ -7,17 +7,25 @@
 //   atan w = atan c + atan t,   t = (w - c) / (1 + w c),   |t| <= 2^-8,
 //
 // and atan of an a > 1 to pi/2 - atan(1/a) with c = i/128 near 1/a,
-// t = (1 - a c) / (a + c) (the same t, without the quotient 1/a). w - c
-// and 1 - a c are exact (Sterbenz), the products from the exact product.
-// t comes as a pair from its quotient and remainder, and
+// t = (1 - a c) / (a + c) (the same t, without the quotient 1/a). The
+// point for 1/a comes from a table by a's leading bits (ReciprocalPoints),
+// not from the quotient: |1/a - c| <= 1.125 * 2^-8, and so |t| <= 2^-7.83,
+// there. w - c and 1 - a c are exact (Sterbenz: a c lies within [0.64, 2]
+// with the table's points as with the nearest ones), the products from
+// the exact product. t comes as a pair from its
+// quotient and remainder, and
 //
 //   atan t = t - t^3/3 + t^5/5 - t^7/7 + t^9/9 - ...,
 //
-// the next term below 2^-88 |t|. The cubic part, below 2^-17.58 |t|, is
-// summed in doubles (at most 4.2 * 2^-53 of it in error, 2^-68.5 |t|),
-// and t's low part enters as tl (1 - t^2). The table's pairs are within
-// 2^-107. Where i is 0 the result is atan t; where it is not, |atan c +
-// atan t| >= 2^-8 >= |t|: the error stays below 2^-68.3 of atan w.
+// the next term t^11/11 below 2^-83.4 |t| for |t| <= 2^-8 (2^-81.8 for
+// |t| <= 2^-7.83). The cubic part, below 2^-17.58 |t| (2^-17.25 |t|), is
+// summed in doubles (at most 4.2 * 2^-53 of it in error, 2^-68.5 |t|, or
+// 2^-68.18 |t|), and t's low part enters as tl (1 - t^2); the other
+// errors, the table's pairs within 2^-107 among them, stay below
+// 2^-71.2 |t|. For w <= 1: where i is 0 the result is atan t; where it is
+// not, |atan c + atan t| >= 2^-8 >= |t|: the error stays below 2^-68.3 of
+// atan w. For a > 1 it stays below 2^-68.0 |t| <= 2^-75.8, against
+// pi/2 - atan(1/a) >= pi/4.
 //
 // asin y for 0 <= y <= 1/2 (a double or a pair) reduces to a table of
 // asin(i/256) and sqrt(1 - (i/256)^2) (AsinFrom: no division), with the
@@ -44,8 +52,12 @@
 // y below tan(atan(2)/8) < 0.14 for a series of about 35 terms; asin x
 // as atan(x / sqrt((1 - x)(1 + x))) and acos x as
 // 2 atan(sqrt((1 - x) / (1 + x))).
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 
 #include "core/Arithmetic.h"
 #include "core/BigFloat.h"
@@ -457,7 +469,7 @@ constexpr Pair Pi = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr Pair HalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 constexpr double AtanBound = 0x1p-67, AsinBound = 0x1p-67, AcosBound = 0x1p-67;
 
-// atan(i/128) + atan(n/d), n/d = t with |t| <= 2^-8 (pairs, d positive).
+// atan(i/128) + atan(n/d), n/d = t with |t| <= 2^-7.83 (pairs, d positive).
 // The low part of t, far below its high part, is the remainder's quotient
 // by d's high part, through the inverse of that: two divisions side by
 // side instead of one after the other.
@@ -471,7 +483,7 @@ template <class Product>
                    (z * z) * (0x1.c71c71c71c71cp-4 * z - 0x1.2492492492492p-3);
   const double cubic = (th * z) * q;
   const Pair a = AtanTable[i];
-  const Pair s = QuickTwoSum(a.hi, th);  // a.hi is 0 or at least 2^-7 > |th|
+  const Pair s = QuickTwoSum(a.hi, th);  // a.hi is 0 or above 2^-7.01 > |th|
   return QuickTwoSum(s.hi, (cubic + (tl - tl * z)) + (a.lo + s.lo));
 }
 
@@ -482,9 +494,41 @@ constexpr Pair Difference(Pair a, Pair b) {
   return {s.hi, s.lo + (a.lo - b.lo)};
 }
 
-// The table's point nearest to w in [0, 1], halves up, without a rounded
-// step: 256 w is exact, and so is its integer part.
-inline int NearestPoint(double w) { return (static_cast<int>(w * 256.0) + 1) >> 1; }
+// The point i/128 for 1/a, 1 < a < 256, without the quotient: a's bucket,
+// its exponent e and the first 10 bits of its fraction, [a0, a1) with
+// a1 = a0 + 2^(e-10), gives the point nearest the middle of 1/a1 .. 1/a0.
+// Those span (a1 - a0) / (a0 a1) < 2^-(10+e), so that every a of the bucket
+// has |1/a - i/128| < 2^-8 + 2^-(11+e) <= 1.125 * 2^-8, checked below at
+// the buckets' ends (1/a is monotonic between them). From 256 on the point
+// is 0: 1/a <= 2^-8.
+static constexpr auto ReciprocalPoints = [] {
+  std::array<unsigned char, 8 << 10> points{};
+  for (int k = 0; k < static_cast<int>(points.size()); ++k) {
+    const double a0 = (1024 + (k & 1023)) * static_cast<double>(1 << (k >> 10)) / 1024.0;
+    const double a1 = a0 + static_cast<double>(1 << (k >> 10)) / 1024.0;
+    points[k] = static_cast<unsigned char>((1.0 / a0 + 1.0 / a1) * 64.0 + 0.5);
+  }
+  return points;
+}();
+
+constexpr bool ReciprocalPointsWithinBound() {
+  for (int k = 0; k < static_cast<int>(ReciprocalPoints.size()); ++k) {
+    const double a0 = (1024 + (k & 1023)) * static_cast<double>(1 << (k >> 10)) / 1024.0;
+    const double a1 = a0 + static_cast<double>(1 << (k >> 10)) / 1024.0;
+    const double c = ReciprocalPoints[k] / 128.0;
+    for (const double end : {1.0 / a0 - c, 1.0 / a1 - c})
+      if (end > 0x1.2p-8 || end < -0x1.2p-8) return false;
+  }
+  return true;
+}
+static_assert(ReciprocalPointsWithinBound(), "a bucket's point is too far from its reciprocals");
+
+// 1.5 2^45 and 1.5 2^44, whose last bits are 2^-7 and 2^-8: the sum with
+// a w in [0, 1] rounds w to the nearest i/128 (or i/256), halves to even,
+// with i in the sum's last bits; the difference gives the point exactly.
+// Two additions instead of a conversion to an integer and back, on the
+// chain from the argument to the quotient (or products) that follow.
+constexpr double AtanPointShift = 0x1.8p45, SinePointShift = 0x1.8p44;
 
 // sqrt(v) as a pair for a pair v (v.lo far below v.hi) and the inverse of
 // v.hi: the low part is the remainder of the root, exact, over 2 sqrt(v),
@@ -499,14 +543,16 @@ template <class Product>
 template <class Product>
 [[gnu::always_inline]] inline Pair FastAtanWith(double a) {
   if (a <= 1.0) {
-    const int i = NearestPoint(a);
-    const double c = i * 0x1p-7;
+    const double shifted = a + AtanPointShift;
+    const double c = shifted - AtanPointShift;
     const Pair p = TwoProduct<Product>(a, c);
     const Pair d = QuickTwoSum(1.0, p.hi);
-    return AtanFrom<Product>(i, Pair{a - c, 0.0}, Pair{d.hi, d.lo + p.lo});
+    return AtanFrom<Product>(static_cast<int>(Bits(shifted) & 0xFF), Pair{a - c, 0.0},
+                             Pair{d.hi, d.lo + p.lo});
   }
-  const int i = NearestPoint(1.0 / a);
-  const double c = i * 0x1p-7;
+  const std::uint64_t bucket = (Bits(a) - Bits(1.0)) >> 42;
+  const unsigned i = bucket < std::size(ReciprocalPoints) ? ReciprocalPoints[bucket] : 0u;
+  const double c = std::bit_cast<double>(Bits(AtanPointShift) + i) - AtanPointShift;  // i/128
   const Pair p = TwoProduct<Product>(a, c);
   const Pair r = AtanFrom<Product>(i, TwoSum(1.0 - p.hi, -p.lo), QuickTwoSum(a, c));
   return Difference(HalfPi, r);
@@ -520,9 +566,9 @@ template <class Product>
 // next term below 2^-74 |d|, the cubic part (below 2^-20.2 |d|) in doubles.
 template <class Product>
 [[gnu::always_inline]] inline Pair AsinFrom(Pair y, Pair c) {
-  const int i = (static_cast<int>(y.hi * 512.0) + 1) >> 1;  // exact steps, as NearestPoint
-  const double sine = i * 0x1p-8;
-  const AsinRow &row = AsinTable[i];
+  const double shifted = y.hi + SinePointShift;
+  const double sine = shifted - SinePointShift;
+  const AsinRow &row = AsinTable[Bits(shifted) & 0xFF];
   const Pair p = TwoProduct<Product>(y.hi, row.cosine.hi), q = TwoProduct<Product>(c.hi, sine);
   const Pair d0 = TwoSum(p.hi, -q.hi);
   const Pair d = TwoSum(
