@@ -563,7 +563,9 @@ template <class Product>
 // d = y C - c S = sin(asin y - asin S) for C = sqrt(1 - S^2), |d| <= 2^-8.79.
 // d comes from exact products and a two-sum (its low part's rounding
 // errors below 2^-104 of y); asin d = d + d^3/6 + 3d^5/40 + 5d^7/112, the
-// next term below 2^-74 |d|, the cubic part (below 2^-20.2 |d|) in doubles.
+// next term below 2^-74 |d|, the cubic part (below 2^-20.2 |d|) in doubles
+// (its factor 1/6 + ... by Estrin's scheme, within 2^-52 of it as by
+// Horner's: the rounding of the last sum and the small terms' errors).
 template <class Product>
 [[gnu::always_inline]] inline Pair AsinFrom(Pair y, Pair c) {
   const double shifted = y.hi + SinePointShift;
@@ -575,12 +577,12 @@ template <class Product>
       d0.hi,
       d0.lo + ((p.lo - q.lo) + ((y.hi * row.cosine.lo + y.lo * row.cosine.hi) - c.lo * sine)));
   const double z = d.hi * d.hi;
-  double r = 0x1.6db6db6db6db7p-5;   // 5/112
-  r = r * z + 0x1.3333333333333p-4;  // 3/40
-  r = r * z + 0x1.5555555555555p-3;  // 1/6
+  // 1/6 + 3/40 z + 5/112 z^2, the two terms in z side by side.
+  const double r = MulAdd<Product>(z * z, 0x1.6db6db6db6db7p-5,
+                                   MulAdd<Product>(z, 0x1.3333333333333p-4, 0x1.5555555555555p-3));
   const double cubic = (d.hi * z) * r;
   const Pair s = QuickTwoSum(row.angle.hi, d.hi);  // asin S is 0 or at least 2^-8 > |d|
-  return {s.hi, s.lo + ((cubic + d.lo) + row.angle.lo)};
+  return {s.hi, (cubic + d.lo) + (row.angle.lo + s.lo)};
 }
 
 // acos a = 2 asin(sqrt((1 - a) / 2)) for 1/2 < a < 1, with

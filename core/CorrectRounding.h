@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/Arithmetic.h"
 
@@ -22,6 +23,16 @@ inline bool RoundsSurely(Pair v, double bound, double &result) {
   const double up = v.hi + (v.lo + e), down = v.hi + (v.lo - e);
   result = up;
   return up == down;
+}
+
+// a b + c: one rounding where the product is fused, else two (which the
+// error bounds count).
+template <class Product>
+[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) {
+  if constexpr (std::is_same_v<Product, FusedProduct>)
+    return std::fma(a, b, c);
+  else
+    return a * b + c;
 }
 
 #if POROME_PRODUCT_PATH_AT_RUN_TIME

@@ -36,16 +36,6 @@ constexpr double PowerOfTwo(int e) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
-// a b + c: one rounding where the product is fused, else two (which the
-// error bounds count).
-template <class Product>
-[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) {
-  if constexpr (std::is_same_v<Product, FusedProduct>)
-    return std::fma(a, b, c);
-  else
-    return a * b + c;
-}
-
 // ---------------------------------------------------------------------------
 // The reduction
 // ---------------------------------------------------------------------------
