@@ -472,7 +472,9 @@ constexpr double AtanBound = 0x1p-67, AsinBound = 0x1p-67, AcosBound = 0x1p-67;
 // atan(i/128) + atan(n/d), n/d = t with |t| <= 2^-7.83 (pairs, d positive).
 // The low part of t, far below its high part, is the remainder's quotient
 // by d's high part, through the inverse of that: two divisions side by
-// side instead of one after the other.
+// side instead of one after the other. Not normalized: the low part stays
+// below 2^-17.2 of the high part (the cubic part where i is 0), whose
+// rounding in the rounding test lies within its margin (CorrectRounding.h).
 template <class Product>
 [[gnu::always_inline]] inline Pair AtanFrom(int i, Pair n, Pair d) {
   const double th = n.hi / d.hi, inverse = 1.0 / d.hi;
@@ -484,7 +486,7 @@ template <class Product>
   const double cubic = (th * z) * q;
   const Pair a = AtanTable[i];
   const Pair s = QuickTwoSum(a.hi, th);  // a.hi is 0 or above 2^-7.01 > |th|
-  return QuickTwoSum(s.hi, (cubic + (tl - tl * z)) + (a.lo + s.lo));
+  return {s.hi, (cubic + (tl - tl * z)) + (a.lo + s.lo)};
 }
 
 // a - b for a constant a > b >= 0, not normalized (the rounding test

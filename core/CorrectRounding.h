@@ -12,12 +12,14 @@
 namespace Eval1 {
 
 // The double nearest f, where v = hi + lo approximates f within
-// bound * |hi| (bound a power of two, |lo| about an ulp of hi or less):
-// false where the error leaves the rounding in doubt. The nearest double
-// is monotonic, so f rounds as both ends of [v - e, v + e] do when they
+// bound * |hi| (bound a power of two, |lo| far below |hi|): false where
+// the error leaves the rounding in doubt. The nearest double is
+// monotonic, so f rounds as both ends of [v - e, v + e] do when they
 // round alike; lo + e and lo - e are each rounded once, and that error,
 // 2^-53 |lo +- e|, is covered by the bound's margin over the callers'
-// proven errors. Needs rounding to nearest.
+// proven errors (the arc functions pass a lo of up to 2^-17.2 |hi|, not
+// normalized: 2^-70.2 |hi|, against margins of 2^-67.6 |hi| and more).
+// Needs rounding to nearest.
 inline bool RoundsSurely(Pair v, double bound, double &result) {
   const double e = std::fabs(v.hi) * bound;
   const double up = v.hi + (v.lo + e), down = v.hi + (v.lo - e);
