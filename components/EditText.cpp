@@ -84,3 +84,65 @@ void LimitToCharacters(std::u16string &text, int &caret, int maxLength) {
     text.erase(cut);
   }
 }
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const int n = b < 0x80             ? 1
+                  : (b & 0xE0) == 0xC0 ? 2
+                  : (b & 0xF0) == 0xE0 ? 3
+                  : (b & 0xF8) == 0xF0 ? 4
+                                       : 1;
+    char32_t cp = n == 1 ? b : b & (0x7Fu >> n);
+    int k = 1;
+    for (; k < n && i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+         ++k)
+      cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    // A sequence cut short, a stray continuation byte or a byte that starts
+    // no sequence: one replacement character.
+    if (k != n || (n == 1 && b >= 0x80)) cp = 0xFFFD;
+    if (cp >= 0x10000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+    i += static_cast<std::size_t>(k);
+  }
+  return out;
+}
+
+void AppendUtf8(char32_t cp, std::string &out) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t c = utf16[i];
+    if (IsHigh(c) && i + 1 < utf16.size() && IsLow(utf16[i + 1])) {
+      AppendUtf8(0x10000 + ((c - 0xD800u) << 10) + (utf16[i + 1] - 0xDC00u), out);
+      ++i;
+    } else if (IsHigh(c) || IsLow(c)) {
+      out.push_back('?');
+    } else {
+      AppendUtf8(c, out);
+    }
+  }
+  return out;
+}
