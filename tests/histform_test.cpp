@@ -43,11 +43,6 @@ protected:
     TypeInto(form, text);
     PressIn(form, Qt::Key_Return);
   }
-  double Slot(int row) {
-    double value = -12345.0;
-    EXPECT_EQ(form->GetStoredResult(value, row - 1), 0);
-    return value;
-  }
 };
 
 // What the prompt asks, and the window's state behind it, are the window
