@@ -9,13 +9,18 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // Where the UTF-8 character at text[i] ends: after its lead byte and the
 // continuation bytes that the lead byte announces and that are there; a
 // malformed byte is a character of its own.
+// How many bytes the sequence that starts with byte b has: 1 for a byte
+// that starts none.
+std::size_t SequenceLength(unsigned char b) {
+  return b < 0x80             ? 1
+         : (b & 0xE0) == 0xC0 ? 2
+         : (b & 0xF0) == 0xE0 ? 3
+         : (b & 0xF8) == 0xF0 ? 4
+                              : 1;
+}
+
 std::size_t NextCharacter(std::string_view text, std::size_t i) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  const std::size_t wanted = b < 0x80             ? 1
-                             : (b & 0xE0) == 0xC0 ? 2
-                             : (b & 0xF0) == 0xE0 ? 3
-                             : (b & 0xF8) == 0xF0 ? 4
-                                                  : 1;
+  const std::size_t wanted = SequenceLength(static_cast<unsigned char>(text[i]));
   std::size_t n = 1;
   while (n < wanted && i + n < text.size() &&
          IsContinuation(static_cast<unsigned char>(text[i + n])))
@@ -85,30 +90,38 @@ void LimitToCharacters(std::u16string &text, int &caret, int maxLength) {
   }
 }
 
+std::u32string CodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t next = NextCharacter(utf8, i);
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = next - i;
+    if (b < 0x80) {
+      out.push_back(b);
+    } else if (n == 1 || n != SequenceLength(b)) {
+      out.push_back(0xFFFD);
+    } else {
+      char32_t cp = b & (0x7Fu >> n);
+      for (std::size_t k = 1; k < n; ++k)
+        cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+      out.push_back(cp);
+    }
+    i = next;
+  }
+  return out;
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80             ? 1
-                  : (b & 0xE0) == 0xC0 ? 2
-                  : (b & 0xF0) == 0xE0 ? 3
-                  : (b & 0xF8) == 0xF0 ? 4
-                                       : 1;
-    char32_t cp = n == 1 ? b : b & (0x7Fu >> n);
-    int k = 1;
-    for (; k < n && i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-         ++k)
-      cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    // A sequence cut short, a stray continuation byte or a byte that starts
-    // no sequence: one replacement character.
-    if (k != n || (n == 1 && b >= 0x80)) cp = 0xFFFD;
+  out.reserve(utf8.size());
+  for (char32_t cp : CodePoints(utf8)) {
     if (cp >= 0x10000) {
       out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
       out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
     } else {
       out.push_back(static_cast<char16_t>(cp));
     }
-    i += static_cast<std::size_t>(k);
   }
   return out;
 }

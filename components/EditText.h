@@ -34,6 +34,8 @@ void LimitToCharacters(std::u16string &text, int &caret, int maxLength);
 // bytes that follow it) becomes one U+FFFD, and a lone half of a surrogate
 // pair becomes "?".
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// The code points of a UTF-8 text, malformed sequences as above.
+std::u32string CodePoints(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 // Appends the UTF-8 bytes of a code point (up to U+10FFFF) to out.
 void AppendUtf8(char32_t cp, std::string &out);

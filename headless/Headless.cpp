@@ -12,21 +12,6 @@
 
 namespace {
 
-std::u32string CodePoints(const std::string &utf8) {
-  const std::u16string units = Utf8ToUtf16(utf8);
-  std::u32string out;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t c = units[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size()) {
-      out.push_back(0x10000 + ((c - 0xD800u) << 10) + (units[i + 1] - 0xDC00u));
-      ++i;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
 // The virtual key of a key that types this character on a US layout,
 // 0 for none: letters and digits are their upper-case ASCII codes.
 WORD KeyOf(char32_t c) {

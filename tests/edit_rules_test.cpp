@@ -145,8 +145,8 @@ TEST(LimitToCharacters, TakesTheSurplusBeforeTheCaret) {
   }
 }
 
-// UTF-8 to UTF-16 and back: a malformed sequence becomes one U+FFFD, a lone
-// half of a surrogate pair "?".
+// UTF-8 to code points, to UTF-16 and back: a malformed sequence becomes
+// one U+FFFD, a lone half of a surrogate pair "?".
 TEST(Utf16Text, ConvertsWholeCharactersAndMarksBrokenOnes) {
   const struct {
     const char *tag;
@@ -167,12 +167,25 @@ TEST(Utf16Text, ConvertsWholeCharactersAndMarksBrokenOnes) {
        "1\xEF\xBF\xBD"
        "2"},
       {"a stray continuation byte", "\x80", u"\uFFFD", "\xEF\xBF\xBD"},
+      {"a byte that starts no sequence",
+       "\xFF"
+       "1",
+       u"\uFFFD"
+       "1",
+       "\xEF\xBF\xBD"
+       "1"},
       {"empty", "", u"", ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.tag);
     EXPECT_TRUE(Utf8ToUtf16(c.utf8) == c.utf16);
     EXPECT_EQ(Utf16ToUtf8(c.utf16), c.back);
+    // One code point a character, the broken ones as U+FFFD.
+    const std::u32string points = CodePoints(c.utf8);
+    EXPECT_EQ(points.size(), CharacterCount(c.utf8));
+    std::string encoded;
+    for (char32_t cp : points) AppendUtf8(cp, encoded);
+    EXPECT_EQ(encoded, c.back);
   }
   const struct {
     const char *tag;
