@@ -245,9 +245,13 @@ TEST_F(HeadlessHistFormTest, HexSwitchRedrawsEveryNonEmptyAnswerFromItsSlot) {
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(Answer(row)->Text(), c.answers[row - 1]) << row;
     EXPECT_EQ(Slot(3), 2.75);  // the slot keeps the rounded value, not 2
   }
+  // A row entered while hexadecimal is shown goes back to decimal too.
   THeadless::Click(form->ckHexStat);
   EnterRow(4, "16");
   EXPECT_EQ(Answer(4)->Text(), "00000010");
+  THeadless::Click(form->ckHexStat);
+  EXPECT_EQ(Answer(4)->Text(), "16");
+  EXPECT_EQ(Answer(5)->Text(), "");
 }
 
 TEST_F(HeadlessHistFormTest, HexSwitchStopsAtARowTooLargeForIt) {
