@@ -12,8 +12,8 @@
 // not from the quotient: |1/a - c| <= 1.125 * 2^-8, and so |t| <= 2^-7.83,
 // there. w - c and 1 - a c are exact (Sterbenz: a c lies within [0.64, 2]
 // with the table's points as with the nearest ones), the products from
-// the exact product. t comes as a pair from its
-// quotient and remainder, and
+// the exact product. t comes as a pair from its quotient and remainder,
+// and
 //
 //   atan t = t - t^3/3 + t^5/5 - t^7/7 + t^9/9 - ...,
 //
