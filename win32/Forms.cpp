@@ -127,13 +127,19 @@ TFontDesc FormWindow::FormFont() const { return form_.Style().Font; }
 
 // --- the window -------------------------------------------------------------------
 
+// The minimise and maximise buttons are the system menu's: a window without
+// one (or a tool window, whose caption has none) asks for neither.
 DWORD FormWindow::WindowStyle() const {
   const TWindowStyle &style = form_.Style();
   DWORD ws = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
   if (style.BorderStyle == bsSizeable) ws |= WS_THICKFRAME;
-  if (style.BorderIcons & biSystemMenu) ws |= WS_SYSMENU;
-  if (style.BorderIcons & biMinimize) ws |= WS_MINIMIZEBOX;
-  if (style.BorderIcons & biMaximize) ws |= WS_MAXIMIZEBOX;
+  if (style.BorderIcons & biSystemMenu) {
+    ws |= WS_SYSMENU;
+    if (!(WindowExStyle() & WS_EX_TOOLWINDOW)) {
+      if (style.BorderIcons & biMinimize) ws |= WS_MINIMIZEBOX;
+      if (style.BorderIcons & biMaximize) ws |= WS_MAXIMIZEBOX;
+    }
+  }
   return ws;
 }
 

@@ -564,6 +564,8 @@ TEST_F(Win32Windows, TheMenuShowsAndHidesTheConversionBox) {
   EXPECT_FALSE(GetWindowLongPtrW(Window(HistForm), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   EXPECT_EQ(GetWindow(box, GW_OWNER), Window(HistForm)) << "owned: no task-bar entry";
   EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & WS_SYSMENU) << "no close button";
+  EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))
+      << "no minimise or maximise button";
   EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & WS_THICKFRAME) << "fixed size";
   EXPECT_EQ(GetFocus(), Window(fmChangBox->e10sin));
   Choose(ChangBoxEntry());
