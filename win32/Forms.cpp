@@ -6,6 +6,8 @@
 // the main window is minimised and shows it again when it is restored.
 #include "win32/Win32.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "win32/Text.h"
@@ -27,6 +29,10 @@ std::vector<FormWindow *> &AllWindows() {
 void RegisterFormClass() {
   static bool registered = false;
   if (registered) return;
+  // The common controls, set up with the first window: the program's first
+  // box, the terms-of-use prompt, needs none of them.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
   type.style = CS_DBLCLKS;
