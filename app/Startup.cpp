@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "forms/Chbox.h"
-#include "forms/Rirekifm.h"
 #include "components/Application.h"
 #include "core/NumText.h"
+#include "forms/Chbox.h"
+#include "forms/Rirekifm.h"
 
 namespace {
 

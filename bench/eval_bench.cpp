@@ -248,6 +248,47 @@ BENCHMARK(BM_LogFloor);
 BENCHMARK(BM_Exp64);
 BENCHMARK(BM_ExpFloor);
 
+// Each of the eight functions in rows of its own, in radians: arguments
+// across its domain, the trigonometric ones from 0.1 to 10^15.
+struct FunctionRows {
+  const char *name;
+  const char *rows[8];
+};
+const FunctionRows Functions[] = {
+    {"sin",
+     {"sin(0.5)", "sin(1.25)", "sin(3)", "sin(0.1)", "sin(10.5)", "sin(100)", "sin(12345.6)",
+      "sin(1e15)"}},
+    {"cos",
+     {"cos(0.5)", "cos(1.25)", "cos(3)", "cos(0.1)", "cos(10.5)", "cos(100)", "cos(12345.6)",
+      "cos(1e15)"}},
+    {"tan",
+     {"tan(0.5)", "tan(1.25)", "tan(3)", "tan(0.1)", "tan(10.5)", "tan(100)", "tan(12345.6)",
+      "tan(1e15)"}},
+    {"asin",
+     {"asin(0.5)", "asin(0.25)", "asin(0.99)", "asin(0.1)", "asin(0.7)", "asin(0.001)",
+      "asin(0.875)", "asin(0.3)"}},
+    {"acos",
+     {"acos(0.5)", "acos(0.25)", "acos(0.99)", "acos(0.1)", "acos(0.7)", "acos(0.001)",
+      "acos(0.875)", "acos(0.3)"}},
+    {"atan",
+     {"atan(0.5)", "atan(1.25)", "atan(3)", "atan(0.1)", "atan(10.5)", "atan(100)", "atan(12345.6)",
+      "atan(1e15)"}},
+    {"log",
+     {"log(0.5)", "log(1.25)", "log(3)", "log(0.1)", "log(10.5)", "log(100)", "log(12345.6)",
+      "log(1e15)"}},
+    {"ln",
+     {"ln(0.5)", "ln(1.25)", "ln(3)", "ln(0.1)", "ln(10.5)", "ln(100)", "ln(12345.6)", "ln(1e15)"}},
+};
+
+void BM_Function(benchmark::State &state) {
+  const FunctionRows &f = Functions[state.range(0)];
+  SetRadianMode(1);
+  EvaluateRows(state, f.rows);
+  SetRadianMode(0);
+  state.SetLabel(f.name);
+}
+BENCHMARK(BM_Function)->DenseRange(0, static_cast<int>(std::size(Functions)) - 1);
+
 // Each row alone.
 void BM_EvalExpressionRow(benchmark::State &state) {
   const char *row = Rows[state.range(0)];

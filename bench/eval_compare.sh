@@ -8,10 +8,10 @@
 #   bench/eval_compare.sh OLD_EVAL_BENCH NEW_EVAL_BENCH [ROUNDS] [CORE] [FILTER]
 #
 # ROUNDS defaults to 15, CORE to 2, FILTER (a --benchmark_filter) to the
-# sets with their floors and the twelve typical rows.
+# sets with their floors, the twelve typical rows and the functions' rows.
 set -euo pipefail
 old="$1" new="$2" rounds="${3:-15}" core="${4:-2}"
-filter="${5:-BM_EvalExpression$|LongRows|FractionalPowers|Log64|LogFloor|Exp64|ExpFloor}"
+filter="${5:-BM_EvalExpression$|LongRows|FractionalPowers|Log64|LogFloor|Exp64|ExpFloor|BM_Function}"
 times="$(mktemp)"
 trap 'rm -f "$times"' EXIT
 

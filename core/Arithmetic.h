@@ -112,7 +112,7 @@ struct Wide {
 };
 
 // a * b from four 32-bit products.
-inline Wide MultiplyWidePortably(std::uint64_t a, std::uint64_t b) {
+constexpr Wide MultiplyWidePortably(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t al = a & 0xFFFFFFFF, ah = a >> 32, bl = b & 0xFFFFFFFF, bh = b >> 32;
   const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
   const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFF) + (hl & 0xFFFFFFFF);
@@ -121,7 +121,7 @@ inline Wide MultiplyWidePortably(std::uint64_t a, std::uint64_t b) {
 
 // The native 128-bit product where the compiler has one (a short chain of
 // latency in the repeated squaring of "^"), else the portable one.
-inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+constexpr Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
   const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
   return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
@@ -422,7 +422,8 @@ struct OddDivisor {
   constexpr OddDivisor() = default;
   constexpr explicit OddDivisor(std::uint64_t d) : inverse(d), limit(UINT64_MAX / d) {
     assert(d % 2 == 1);
-    for (int i = 0; i < 5; ++i) inverse *= 2 - d * inverse;  // right to 3 bits; each step doubles them
+    // d is its own inverse to 3 bits; each step doubles them.
+    for (int i = 0; i < 5; ++i) inverse *= 2 - d * inverse;
   }
   constexpr bool Divides(std::uint64_t m, std::uint64_t &quotient) const {
     quotient = m * inverse;

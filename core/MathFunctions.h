@@ -1,7 +1,11 @@
 // The mathematics functions of the evaluator, with their behaviour outside
 // the normal range: reports, substitute values and the special cases of pow.
-// Inside the normal range the values are those of the standard functions.
+// Inside the normal range sin, cos, tan, asin, acos, atan, log10 and ln
+// give the double nearest the exact value (correctly rounded), the same
+// bits on every target.
 #pragma once
+
+#include <cstdint>
 
 #include "core/Arithmetic.h"
 
@@ -36,5 +40,10 @@ double MathPow(double x, double y, MathErrorReporter report);
 // a |t| below 709.78125 (both asserted).
 Extended Log64(double x);
 Extended Exp64(const Extended &t);
+
+// How many calls of the correctly rounded functions took their accurate
+// path so far, in all threads: the few whose fast result lay too close to
+// a rounding boundary (for the tests and the benchmarks).
+std::uint64_t AccuratePathCalls();
 
 }  // namespace Eval1

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/Arithmetic.h"
 #include "core/DecimalForm.h"
 #include "core/Exceptions.h"
 #include "core/NumText.h"
@@ -38,7 +39,11 @@ double ReadBack(const char *text, char *end, char separator, double original) {
 
 }  // namespace
 
+// Both run in the evaluator's floating-point state (FloatingPointScope):
+// the read-back follows the rounding direction in force, and a caller's
+// unmasked exceptions or flushing would change or stop it.
 void FormatDecimal(std::string &text, double &value, char separator) {
+  const Eval1::FloatingPointScope scope;
   if (!std::isfinite(value)) RejectNonFinite(value);
   const decimal::Form exact = decimal::Exact(value);
 
@@ -69,6 +74,7 @@ void FormatDecimal(std::string &text, double &value, char separator) {
 }
 
 void FormatHex(std::string &text, double &value, char separator) {
+  const Eval1::FloatingPointScope scope;
   if (!std::isfinite(value)) RejectNonFinite(value);
   const decimal::Form form = decimal::Round(decimal::Exact(value), Precision, 15);
   char buffer[FloatTextMax];

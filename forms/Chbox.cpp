@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ResultFormat.h"
-#include "forms/Rirekifm.h"
-#include "core/RowText.h"
 #include "core/NumText.h"
+#include "core/ResultFormat.h"
+#include "core/RowText.h"
+#include "forms/Rirekifm.h"
 
 TfmChangBox *fmChangBox = nullptr;
 

@@ -131,7 +131,7 @@ void KeepToTheSessionBus() {
   if (!Environment("DBUS_SESSION_BUS_ADDRESS").empty()) return;
   const std::string runtime = Environment("XDG_RUNTIME_DIR");
   const std::string socket = runtime + "/bus";
-  struct stat info {};
+  struct stat info = {};
   const bool userBus = !runtime.empty() && stat(socket.c_str(), &info) == 0 &&
                        S_ISSOCK(info.st_mode) && info.st_uid == getuid();
   setenv("DBUS_SESSION_BUS_ADDRESS", userBus ? BusAddressOf(socket).c_str() : "disabled:", 1);

@@ -55,15 +55,13 @@ check_caller_states native "$porome_corpus_evaluator" "$porome_corpus_native" \
 check_portable_product native "$porome_corpus_evaluator" "$porome_corpus_native" || failed+=(native)
 
 # The native build on an x86-64 processor without the fused multiply-add
-# (qemu-x86_64 -cpu Nehalem): it must run and take the split product. The
-# C library picks its own variants of sin, cos and tan by the processor,
-# which may differ in the last bit, so rows that name a function are
-# reported but do not fail.
+# (qemu-x86_64 -cpu Nehalem): it must run, take the split product and
+# compute the same, functions included (they are the core's own).
 if [ "$(uname -m)" = x86_64 ]; then
   echo "== native: corpus on a processor without the fused multiply-add (qemu-x86_64 -cpu Nehalem)"
   nofma="${porome_corpus_native%.out}-nehalem.out"
   if qemu-x86_64 -cpu Nehalem "$porome_corpus_evaluator" "$porome_corpus_file" "$nofma"; then
-    bash scripts/corpus-diff.sh --functions-apart native "$porome_corpus_native" nehalem "$nofma" ||
+    bash scripts/corpus-diff.sh native "$porome_corpus_native" nehalem "$nofma" ||
       failed+=(native-nehalem)
   else
     failed+=(native-nehalem)

@@ -20,12 +20,13 @@ POROME_PACKAGES=(
 # session bus: the start-up test holds the program to starting nothing.
 POROME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   xvfb x11-apps xdotool libx11-dev openbox xfwm4 xfconf x11-utils xauth
   weston qt6-wayland
   dbus dbus-x11 at-spi2-core python3-pyatspi
   appstream desktop-file-utils groff-base
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64
+  libmpfr-dev
 )
 # The Windows program (scripts/windows-build.sh), its zip and MSI
 # (scripts/windows-package.sh, ./package.sh --windows): the cross compiler

@@ -14,9 +14,8 @@
 # from start to a fault. Then the Windows build's core evaluates the
 # expression corpus under wine, which must give the answers of the native
 # build in NATIVE_BUILD_DIR (its tests/corpus tools, which ./test.sh
-# builds) on every row that names no function; rows with functions, which
-# the C libraries compute differently, are counted apart
-# (scripts/corpus-diff.sh --functions-apart). Installs what it needs; where
+# builds) on every row, the functions' rows included (the eight functions
+# are the core's own). Installs what it needs; where
 # wine cannot be had it says so loudly and ends with status 77 (ctest:
 # skipped).
 set -euo pipefail
@@ -56,8 +55,8 @@ if [ -n "$native" ]; then
     "$native/tests/corpus/corpus_eval" "$dir/corpus/corpus.txt" "$dir/corpus/native.out"
     WINEPREFIX=$prefix bash scripts/wine-run.sh "$dir/tests/corpus/corpus_eval.exe" \
       "$dir/corpus/corpus.txt" "$dir/corpus/windows.out" || status=1
-    bash scripts/corpus-diff.sh --functions-apart native "$dir/corpus/native.out" \
-      windows "$dir/corpus/windows.out" || status=1
+    bash scripts/corpus-diff.sh native "$dir/corpus/native.out" windows "$dir/corpus/windows.out" ||
+      status=1
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   else
     echo "windows-check: no corpus tools in $native/tests/corpus: the corpus is not compared" >&2

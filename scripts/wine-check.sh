@@ -4,12 +4,10 @@
 #
 #   scripts/wine-check.sh [NATIVE_BUILD_DIR]
 #
-# The eight functions (sin cos tan asin acos atan log ln) come from the C
-# library, and the Windows one computes some of them differently from
-# glibc, so rows that name a function are compared and their differences
-# reported, but do not fail the check. Every other row (numbers, the four
-# operators, factorials, powers, memory recall, the two answer texts and the
-# values they leave) must agree exactly. The corpus is then evaluated again
+# Every row must agree exactly: numbers, the four operators, factorials,
+# powers, the eight functions (the core's own, not the C library's),
+# memory recall, the two answer texts and the values they leave. The
+# corpus is then evaluated again
 # with the caller's floating-point state set otherwise (rounding direction,
 # flush-to-zero, x87 precision), which must change no row at all. It
 # installs wine64 when that is missing; without a wine after that, the
@@ -43,12 +41,14 @@ export WINEPREFIX="${WINEPREFIX:-$PWD/$dir/wine}" WINEDEBUG="${WINEDEBUG:--all}"
 status=0
 echo "== $dir: tests under $wine"
 # One wine session for all the programs, started before they run in parallel.
+# The tests labelled wine need the Japanese prefix and a display of their
+# own: scripts/windows-check.sh runs them.
 "$wine" cmd /c exit >/dev/null 2>&1 || true
-ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" || status=1
+ctest --test-dir "$dir" --output-on-failure -j "$(porome_jobs)" -LE '^wine$' || status=1
 
 echo "== $dir: corpus"
 "$wine" "$dir/tests/corpus/corpus_eval.exe" "$porome_corpus_file" "$dir/corpus.out" || exit 1
-bash scripts/corpus-diff.sh --functions-apart native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
+bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
 check_caller_states "$dir" "$dir/tests/corpus/corpus_eval.exe" "$dir/corpus.out" \
   upward downward towardzero flush x87-double -- "$wine" || status=1
 wineserver="$(dirname "$wine")/wineserver"

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "components/Application.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
-#include "components/Application.h"
 #include "qt/IdleCaret.h"
 #include "windows_fixture.h"
 
@@ -84,7 +84,7 @@ int FirstShown(QLineEdit *w) {
 TEST_F(EditTextTest, PastedOrCommittedTextKeepsItsFirstLineWithoutNul) {
   std::string thirty = "11";
   for (int i = 0; i < 14; ++i) thirty += "+1";  // 30 characters, 25
-  const auto smiles = [](int n) {  // U+1F600, two UTF-16 units each
+  const auto smiles = [](int n) {               // U+1F600, two UTF-16 units each
     std::string text;
     for (int i = 0; i < n; ++i) text += "\xF0\x9F\x98\x80";
     return text;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/Eval1.h"
 #include "alloc_counter.h"
+#include "core/Eval1.h"
 #include "eval_guard.h"
 
 namespace {

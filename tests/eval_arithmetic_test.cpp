@@ -20,8 +20,8 @@
 
 #include "core/Arithmetic.h"
 #include "core/Eval1Internal.h"
-#include "core/MathFunctions.h"
 #include "core/Exceptions.h"
+#include "core/MathFunctions.h"
 
 #if defined(POROME_TEST_QUADMATH)
 #include <quadmath.h>

@@ -10,11 +10,13 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/NumText.h"
+#include "corpus/CallerState.h"
 #include "expect_message.h"
 
 namespace {
@@ -296,6 +298,73 @@ TEST(FormatResult, RoundsTo15DigitsAndIsIdempotent) {
       EXPECT_EQ(hex2, hex) << v;
       EXPECT_EQ(Bits(hexAgain), Bits(hexLeft)) << v;
     }
+  }
+}
+
+// The caller's floating-point state changes nothing: in each state the
+// evaluator's tests use (another rounding direction, flushing, unmasked
+// exceptions, x87 precision), both texts and the value they leave are those
+// of the default state, for seeded values over the whole range and rows
+// whose read-back a rounding direction would move; non-finite values raise
+// the same conversion error; the caller's state comes back.
+TEST(FormatResult, CallersFloatingPointStateChangesNothing) {
+  struct Answer {
+    std::string decimal, hex;
+    std::uint64_t decimalLeft = 0, hexLeft = 0;
+    std::string error;
+    bool operator==(const Answer &) const = default;
+  };
+  const auto answer = [](double value) {
+    Answer a;
+    double v = value;
+    try {
+      FormatDecimal(a.decimal, v, '.');
+      a.decimalLeft = Bits(v);
+      v = value;
+      FormatHex(a.hex, v, '.');
+      a.hexLeft = Bits(v);
+    } catch (const Exception &e) {
+      a.error = e.Message();
+    }
+    return a;
+  };
+  std::vector<double> values = {
+      1.4,         14 * 121645100408832000.0, 0.1 + 0.2, -1.0 / 3, 1e-320, 5e-324,   DBL_MAX,
+      -DBL_MAX,    9.2233720368547758e18,     1e15,      0.0,      -0.0,   HUGE_VAL, -HUGE_VAL,
+      std::nan("")};
+  std::mt19937_64 random(25);
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(FromBits((random() & ~(UINT64_C(0x7FF) << 52)) | (random() % 2047) << 52));
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(random() >> (random() % 64))) /
+                     10.0);
+  }
+  std::vector<Answer> expected;
+  for (double v : values) expected.push_back(answer(v));
+  const Corpus::DefaultState standard;
+  for (const Corpus::CallerStateName &state : Corpus::CallerStates) {
+    SCOPED_TRACE(state.name);
+    if (!Corpus::EnterCallerState(state.state)) {
+      standard.Restore();
+      continue;  // not on this target
+    }
+    const std::uint64_t callers = Corpus::ControlBits();
+    int differ = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Answer seen = answer(values[i]);
+      if (seen == expected[i] || ++differ > 20) continue;
+      const auto shown = [](const Answer &a) {
+        char left[64];
+        std::snprintf(left, sizeof left, " leaving %016llx and %016llx ",
+                      static_cast<unsigned long long>(a.decimalLeft),
+                      static_cast<unsigned long long>(a.hexLeft));
+        return "\"" + a.decimal + "\" \"" + a.hex + "\"" + left + a.error;
+      };
+      ADD_FAILURE() << std::hexfloat << values[i] << ": " << shown(seen)
+                    << "; in the default state " << shown(expected[i]);
+    }
+    EXPECT_EQ(Corpus::ControlBits(), callers) << "the caller's state was not given back";
+    EXPECT_EQ(differ, 0);
+    standard.Restore();
   }
 }
 

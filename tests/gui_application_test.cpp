@@ -1,6 +1,6 @@
-// The components on their Qt back-end, without the windows: message boxes, the display of exceptions,
-// the application title, forms created from descriptions, key translation
-// and the 8-bit text of edits.
+// The components on their Qt back-end, without the windows: message boxes,
+// the display of exceptions, the application title, forms created from
+// descriptions, key translation and the 8-bit text of edits.
 #include <gtest/gtest.h>
 
 #include <QLabel>

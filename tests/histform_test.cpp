@@ -157,9 +157,9 @@ TEST_F(HistFormTest, UpAndDownMoveAndWrapWithoutEvaluating) {
     int to;
   };
   const Case cases[] = {
-      {1, Qt::Key_Up, Qt::NoModifier, Rows},       {Rows, Qt::Key_Down, Qt::NoModifier, 1},
+      {1, Qt::Key_Up, Qt::NoModifier, Rows},     {Rows, Qt::Key_Down, Qt::NoModifier, 1},
       {5, Qt::Key_Up, Qt::NoModifier, 4},        {5, Qt::Key_Down, Qt::NoModifier, 6},
-      {1, Qt::Key_Up, Qt::ShiftModifier, Rows},    {Rows, Qt::Key_Down, Qt::ShiftModifier, 1},
+      {1, Qt::Key_Up, Qt::ShiftModifier, Rows},  {Rows, Qt::Key_Down, Qt::ShiftModifier, 1},
       {3, Qt::Key_Down, Qt::ControlModifier, 4},
   };
   Expr(1)->SetText("1+1");

@@ -1,7 +1,7 @@
 // Reading a number allocates nothing, whatever the separator and however
 // long the text: every operator new is counted while TryStrToFloat runs.
-#include "core/NumText.h"
 #include "alloc_counter.h"
+#include "core/NumText.h"
 
 #include <string>
 

@@ -31,8 +31,8 @@
 
 #include "core/Arithmetic.h"
 #include "core/Eval1.h"
-#include "core/ResultFormat.h"
 #include "core/Exceptions.h"
+#include "core/ResultFormat.h"
 #include "corpus/CallerState.h"
 #include "corpus/CorpusText.h"
 

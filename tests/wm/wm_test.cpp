@@ -708,7 +708,8 @@ TEST_F(WindowManagerTest, CloseRequestsKeepTheMenuCheckInStep) {
        }},
       {"_NET_CLOSE_WINDOW (a task bar's close)", true,
        [](Display &d, QWidget *w) {
-         d.Send(Id(w), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+         const uint32_t pager = 2;  // the request's source: a pager or task bar
+         d.Send(Id(w), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, pager});
        }},
       {"Alt+F4", true,
        [](Display &, QWidget *) {

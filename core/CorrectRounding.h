@@ -1,0 +1,65 @@
+// What the correctly rounded functions share: the rounding test of a fast
+// result, and the count of the calls that needed the accurate path.
+#pragma once
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+
+#include "core/Arithmetic.h"
+
+namespace Eval1 {
+
+// The double nearest f, where v = hi + lo approximates f within
+// bound * |hi| (bound a power of two, |lo| about an ulp of hi or less):
+// false where the error leaves the rounding in doubt. The nearest double
+// is monotonic, so f rounds as both ends of [v - e, v + e] do when they
+// round alike; lo + e and lo - e are each rounded once, and that error,
+// 2^-53 |lo +- e|, is covered by the bound's margin over the callers'
+// proven errors. Needs rounding to nearest.
+inline bool RoundsSurely(Pair v, double bound, double &result) {
+  const double e = std::fabs(v.hi) * bound;
+  const double up = v.hi + (v.lo + e), down = v.hi + (v.lo - e);
+  result = up;
+  return up == down;
+}
+
+#if POROME_PRODUCT_PATH_AT_RUN_TIME
+// A function with the product chosen once (Arithmetic.h): the first call
+// picks the fused or the split one and keeps it in a pointer, as the four
+// operations do, so that later calls go straight to it.
+template <double (*Fused)(double), double (*Split)(double)>
+class ChosenFunction {
+public:
+  static double Call(double x) { return pointer_.load(std::memory_order_relaxed)(x); }
+
+private:
+  static double Choosing(double x) {
+    pointer_.store(ActiveProductPath() == ProductPath::Fused ? Fused : Split,
+                   std::memory_order_relaxed);
+    return Call(x);
+  }
+  static inline constinit std::atomic<double (*)(double)> pointer_{Choosing};
+};
+#endif
+
+// Counts one call that took an accurate path (AccuratePathCalls).
+void CountAccuratePath();
+
+// The accurate paths alone, rounded to the nearest double, for arguments
+// inside the function's domain and outside its special cases (for the
+// tests, which hold them to the reference on many more arguments than take
+// them in use).
+double AccurateLn(double x);
+double AccurateLog10(double x);
+double AccurateAtan(double x);
+double AccurateAsin(double x);  // |x| < 1
+double AccurateAcos(double x);  // |x| < 1
+
+// atan of a finite x, asin and acos of a |x| < 1, correctly rounded
+// (ArcFunctions.cpp).
+double RoundedAtan(double x);
+double RoundedAsin(double x);
+double RoundedAcos(double x);
+
+}  // namespace Eval1
