@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <locale>
 
+#include "components/EditText.h"
 #include "components/Forms.h"
 #include "components/MessageButtons.h"
 #include "components/Peers.h"
@@ -117,46 +118,6 @@ std::string BaseName(const std::string &path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The UTF-8 text as code points and back (malformed bytes as they are,
-// one code point each).
-std::u32string Decode(const std::string &utf8) {
-  std::u32string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80             ? 1
-                  : (b & 0xE0) == 0xC0 ? 2
-                  : (b & 0xF0) == 0xE0 ? 3
-                  : (b & 0xF8) == 0xF0 ? 4
-                                       : 1;
-    char32_t cp = n == 1 ? b : b & (0x7F >> n);
-    int k = 1;
-    for (; k < n && i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-         ++k)
-      cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    out.push_back(k == n ? cp : b);
-    i += static_cast<std::size_t>(k == n ? n : 1);
-  }
-  return out;
-}
-
-void Encode(char32_t cp, std::string &out) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // A character in lower case, by Unicode's simple mapping as the C library
 // of C.UTF-8 knows it (whatever the user's locale), else by the C library's
 // current locale.
@@ -181,10 +142,10 @@ char32_t LowerCase(char32_t cp) {
 // lower case.
 std::string TApplication::TitleFromFileName(const std::string &fileName) {
   const std::string base = BaseName(fileName);
-  const std::u32string name = Decode(base.substr(0, base.find('.')));
+  const std::u32string name = CodePoints(base.substr(0, base.find('.')));
   std::string title;
   for (std::size_t i = 0; i < name.size(); ++i)
-    Encode(i == 0 ? name[i] : LowerCase(name[i]), title);
+    AppendUtf8(i == 0 ? name[i] : LowerCase(name[i]), title);
   return title;
 }
 

@@ -28,3 +28,14 @@ std::string FirstCharacters(std::string_view utf8, int maxLength);
 // surrogate pair, never one), and the caret moves back with it. A lone
 // half of a pair counts as a character of its own.
 void LimitToCharacters(std::u16string &text, int &caret, int maxLength);
+
+// A text in UTF-16 and back, for the back-ends whose toolkit keeps its
+// texts so: a malformed UTF-8 sequence (a lead byte and the continuation
+// bytes that follow it) becomes one U+FFFD, and a lone half of a surrogate
+// pair becomes "?".
+std::u16string Utf8ToUtf16(std::string_view utf8);
+// The code points of a UTF-8 text, malformed sequences as above.
+std::u32string CodePoints(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+// Appends the UTF-8 bytes of a code point (up to U+10FFFF) to out.
+void AppendUtf8(char32_t cp, std::string &out);

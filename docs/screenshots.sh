@@ -22,17 +22,7 @@ fi
 pid=$!
 trap "kill $pid 2>/dev/null || true" EXIT
 
-# The frame that the window manager put around a client window, as
-# WIDTHxHEIGHT+X+Y.
-frame() {
-  local id=$1 x y w h l r t b
-  x=$(xwininfo -id "$id" | sed -n "s/.*Absolute upper-left X: *//p")
-  y=$(xwininfo -id "$id" | sed -n "s/.*Absolute upper-left Y: *//p")
-  w=$(xwininfo -id "$id" | sed -n "s/.*Width: *//p")
-  h=$(xwininfo -id "$id" | sed -n "s/.*Height: *//p")
-  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
-  echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
-}
+. docs/frames.sh
 # The top-left corner of a client window on the screen, as X= and Y=.
 corner() {
   xwininfo -id "$1" | sed -n "s/.*Absolute upper-left \([XY]\): */\1=/p"
@@ -63,8 +53,4 @@ xdotool type --delay 20 "41090"
 xdotool key Return
 xdotool mousemove $((X + 440)) $((Y + 330))
 # The history window and the box over it.
-read -r hw hh hx hy < <(frame "$hist" | tr "x+" "  ")
-read -r bw bh bx by < <(frame "$box" | tr "x+" "  ")
-right=$(( hx + hw > bx + bw ? hx + hw : bx + bw ))
-bottom=$(( hy + hh > by + bh ? hy + hh : by + bh ))
-shoot conversion-box.png "$((right - hx))x$((bottom - hy))+$hx+$hy"
+shoot conversion-box.png "$(frames "$hist" "$box")"

@@ -23,17 +23,7 @@ run() { bash scripts/wine-run.sh "$@"; }
 run "$build/app/porome.exe" >/dev/null 2>&1 &
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
-# The frame that the window manager put around a client window, as
-# WIDTHxHEIGHT+X+Y.
-frame() {
-  local id=$1 x y w h l r t b
-  x=$(xwininfo -id "$id" | sed -n "s/.*Absolute upper-left X: *//p")
-  y=$(xwininfo -id "$id" | sed -n "s/.*Absolute upper-left Y: *//p")
-  w=$(xwininfo -id "$id" | sed -n "s/.*Width: *//p")
-  h=$(xwininfo -id "$id" | sed -n "s/.*Height: *//p")
-  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
-  echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
-}
+. docs/frames.sh
 
 run "$build/tests/wine/wintext.exe" --until 'text="ポロメ Ver0.1"' --timeout 30000 >/dev/null
 prompt=$(xdotool search --sync --onlyvisible --name '^ポロメ Ver0.1$' | tail -1)
@@ -58,9 +48,5 @@ xdotool type --delay 30 "41090"
 xdotool key Return
 sleep 0.8
 # The history window and the box over it.
-read -r hw hh hx hy < <(frame "$hist" | tr "x+" "  ")
-read -r bw bh bx by < <(frame "$box" | tr "x+" "  ")
-right=$((hx + hw > bx + bw ? hx + hw : bx + bw))
-bottom=$((hy + hh > by + bh ? hy + hh : by + bh))
-import -window root -crop "$((right - hx))x$((bottom - hy))+$hx+$hy" +repage "$out/windows.png"
+import -window root -crop "$(frames "$hist" "$box")" +repage "$out/windows.png"
 echo "docs/windows-screenshot.sh: $out/windows.png"

@@ -12,83 +12,6 @@
 
 namespace {
 
-std::u16string ToUtf16(const std::string &utf8) {
-  std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80             ? 1
-                  : (b & 0xE0) == 0xC0 ? 2
-                  : (b & 0xF0) == 0xE0 ? 3
-                  : (b & 0xF8) == 0xF0 ? 4
-                                       : 1;
-    char32_t cp = n == 1 ? b : b & (0x7Fu >> n);
-    int k = 1;
-    for (; k < n && i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-         ++k)
-      cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    if (k != n) cp = 0xFFFD;  // a malformed sequence: one replacement character
-    if (cp >= 0x10000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-    i += static_cast<std::size_t>(k);
-  }
-  return out;
-}
-
-void AppendUtf8(char32_t cp, std::string &out) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-// A lone half of a surrogate pair comes out as "?", as from Qt's toUtf8.
-std::string ToUtf8(const std::u16string &utf16) {
-  std::string out;
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    const char16_t c = utf16[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-        utf16[i + 1] <= 0xDFFF) {
-      AppendUtf8(0x10000 + ((c - 0xD800u) << 10) + (utf16[i + 1] - 0xDC00u), out);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      out.push_back('?');
-    } else {
-      AppendUtf8(c, out);
-    }
-  }
-  return out;
-}
-
-std::u32string CodePoints(const std::string &utf8) {
-  const std::u16string units = ToUtf16(utf8);
-  std::u32string out;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t c = units[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size()) {
-      out.push_back(0x10000 + ((c - 0xD800u) << 10) + (units[i + 1] - 0xDC00u));
-      ++i;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
 // The virtual key of a key that types this character on a US layout,
 // 0 for none: letters and digits are their upper-case ASCII codes.
 WORD KeyOf(char32_t c) {
@@ -224,7 +147,7 @@ public:
   explicit HeadlessEdit(TEdit &edit) : HeadlessControl(edit), edit_(edit) {}
   void SetText(const std::string &text) override {
     const std::string kept = FirstCharacters(text, edit_.MaxLength());
-    text_ = ToUtf16(kept);
+    text_ = Utf8ToUtf16(kept);
     caret_ = anchor_ = 0;
     if (kept != text) edit_.TextChanged(kept);
   }
@@ -249,7 +172,7 @@ public:
     anchor_ = caret_;
     Changed();
   }
-  void Paste(const std::string &text) { Insert(ToUtf16(SingleLineText(text))); }
+  void Paste(const std::string &text) { Insert(Utf8ToUtf16(SingleLineText(text))); }
   void Commit(const std::string &text) {
     const std::string line = SingleLineText(text);
     if (edit_.ReadOnly()) return;
@@ -257,7 +180,7 @@ public:
       if (DeleteSelection()) Changed();
       return;
     }
-    Insert(ToUtf16(line));
+    Insert(Utf8ToUtf16(line));
   }
   void Act(WORD key, TShiftState shift, TKeyChar ch) {
     const bool ctrl = shift.Contains(ssCtrl);
@@ -287,14 +210,14 @@ public:
     } else if (!ctrl && ch >= 32) {
       std::string one;
       AppendUtf8(ch, one);
-      Insert(ToUtf16(one));
+      Insert(Utf8ToUtf16(one));
     }
   }
 
   int Caret() const { return caret_; }
   std::string SelectedText() const {
     const auto [from, to] = std::minmax(caret_, anchor_);
-    return ToUtf8(
+    return Utf16ToUtf8(
         text_.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
   }
 
@@ -317,7 +240,7 @@ private:
     caret_ = anchor_ = from;
     return true;
   }
-  void Changed() { edit_.TextChanged(ToUtf8(text_)); }
+  void Changed() { edit_.TextChanged(Utf16ToUtf8(text_)); }
 
   TEdit &edit_;
   std::u16string text_;
@@ -488,7 +411,7 @@ void KeyTo(TForm *form, WORD key, TShiftState shift, TKeyChar ch) {
     if (typed.Action == TKeyPressResult::Insert) {
       std::string one;
       AppendUtf8(typed.Char, one);
-      peer->Insert(ToUtf16(one));
+      peer->Insert(Utf8ToUtf16(one));
       return;
     }
     if (key == vk::Tab) {

@@ -1,6 +1,7 @@
-// The conversion box driven through its real widgets: text typed into a
-// field and Enter pressed, the error box answered as a user would, and the
-// history window's menu item that shows and hides the box.
+// The conversion box as its real widgets show it: the window's kind, the
+// controls' places and fonts, the real focus, and the history window's menu
+// item chosen with the mouse. What Enter converts, and the error box, are
+// the window logic's (tests/headless/chbox_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -56,11 +57,6 @@ protected:
       }
     }
     QTest::keyClick(w, Qt::Key_Return, modifiers);
-  }
-  void SetFields(const char *decimal, const char *hex, const char *character) {
-    box->e10sin->SetText(decimal);
-    box->eHex->SetText(hex);
-    box->eAsci->SetText(character);
   }
 };
 
@@ -130,162 +126,6 @@ TEST_F(ChangBoxTest, WindowIsASmallFixedStayOnTopBoxWithoutButtons) {
   }
 }
 
-// Enter in one field rewrites the other two; "=" stands for the text the
-// field had before. The number fields read the full-width ASCII forms and
-// the ideographic space as ASCII before their own rules; the field keeps
-// what was typed, and an error names it as typed. The character field takes
-// full-width letters as the characters they are. Character texts are
-// compared as Shift-JIS bytes; a null error means none.
-TEST_F(ChangBoxTest, EnterConvertsTheFieldIntoTheOtherTwo) {
-  enum Field { kDecimal, kHex, kChar };
-  struct Case {
-    Field field;
-    const char *typed;
-    const char *decimal;
-    const char *hex;
-    std::string character;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    const char *error = nullptr;
-  };
-  const Case cases[] = {
-      {kDecimal, "65", "=", "00000041", "A"},
-      {kDecimal, "$41", "=", "00000041", "A"},
-      {kDecimal, "0x41", "=", "00000041", "A"},
-      {kDecimal, "255", "=", "000000FF", "\xFF"},
-      {kDecimal, "256", "=", "00000100", ""},
-      {kDecimal, "16961", "=", "00004241", "AB"},
-      {kDecimal, "41090", "=", "0000A082", "\x82\xA0"},
-      {kDecimal, "0", "=", "00000000", ""},
-      {kDecimal, "-1", "=", "FFFFFFFF", "\xFF\xFF"},
-      {kDecimal, "-2147483648", "=", "80000000", ""},
-      {kDecimal, "2147483647", "=", "7FFFFFFF", "\xFF\xFF"},
-      {kDecimal, "  177", "=", "000000B1", "\xB1"},  // half-width katakana, one byte
-      {kDecimal, "$FFFFFFFF", "=", "FFFFFFFF", "\xFF\xFF"},
-      {kDecimal, "65", "=", "00000041", "A", Qt::ShiftModifier},
-      {kDecimal, "65", "=", "00000041", "A", Qt::ControlModifier},
-      {kDecimal, "65", "=", "00000041", "A", Qt::AltModifier},
-      {kHex, "41", "65", "=", "A"},
-      {kHex, "0x41", "65", "=", "A"},
-      {kHex, " 41", "65", "=", "A"},
-      {kHex, "41G", "65", "=", "A"},
-      {kHex, "", "0", "=", ""},
-      {kHex, "G", "0", "=", ""},
-      {kHex, "zz", "0", "=", ""},
-      {kHex, "-1", "-1", "=", "\xFF\xFF"},
-      {kHex, "A082", "41090", "=", "\x82\xA0"},
-      {kHex, "FFFFFFFF", "2147483647", "=", "\xFF\xFF"},
-      {kHex, "7FFFFFFF", "2147483647", "=", "\xFF\xFF"},
-      {kHex, "-FFFFFFFF", "-2147483648", "=", ""},
-      {kHex, "                  4142", "4", "=", "\x04"},  // only 19 characters count
-      {kHex, "41", "65", "=", "A", Qt::ControlModifier},
-      {kChar, "A", "65", "00000041", "="},
-      {kChar, "AB", "16961", "00004241", "="},
-      {kChar, "ABC", "16961", "00004241", "="},
-      {kChar, "あ", "41090", "0000A082", "="},
-      {kChar, "ｱ", "177", "000000B1", "="},
-      {kChar, "", "0", "00000000", "="},
-      {kChar, "あい", "41090", "0000A082", "="},
-      {kChar, "A", "65", "00000041", "=", Qt::AltModifier},
-      // full-width forms
-      {kDecimal, "６５", "=", "00000041", "A"},
-      {kDecimal, "6５", "=", "00000041", "A"},
-      {kDecimal, "－１", "=", "FFFFFFFF", "\xFF\xFF"},
-      {kDecimal, "＋６５", "=", "00000041", "A"},
-      {kDecimal, "＄４１", "=", "00000041", "A"},
-      {kDecimal, "０ｘ４１", "=", "00000041", "A"},
-      {kDecimal, "　６５", "=", "00000041", "A"},  // U+3000, a leading blank
-      {kDecimal, "６５　", "=", "=", "=", {}, "'６５　' は整数ではありません."},
-      {kDecimal, "６．５", "=", "=", "=", {}, "'６．５' は整数ではありません."},
-      {kDecimal, "ー１", "=", "=", "=", {}, "'ー１' は整数ではありません."},  // U+30FC is no minus
-      {kHex, "８２Ａ０", "33440", "=", "\xA0\x82"},
-      {kHex, "Ａ０８２", "41090", "=", "\x82\xA0"},
-      {kHex, "ａ０８２", "41090", "=", "\x82\xA0"},
-      {kHex, "４１Ｇ", "65", "=", "A"},
-      {kHex, "４１あ４", "65", "=", "A"},
-      {kHex, "－１", "-1", "=", "\xFF\xFF"},
-      {kHex, "０ｘ４１", "65", "=", "A"},
-      {kHex, "　４１", "65", "=", "A"},
-      {kHex, "ＦＦＦＦＦＦＦＦ", "2147483647", "=", "\xFF\xFF"},
-      {kChar, "Ａ", "24706", "00006082", "="},  // 82 60 in Shift-JIS
-      {kChar, "６", "21890", "00005582", "="},  // 82 55
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.field == kDecimal ? "decimal "
-                             : c.field == kHex   ? "hex "
-                                                 : "character ") +
-                 "'" + c.typed + "'");
-    ShowBox();
-    SetFields("d", "h", "c");
-    TEdit *field = c.field == kDecimal ? box->e10sin : c.field == kHex ? box->eHex : box->eAsci;
-    BoxAnswerer answer({Qt::Key_Return});
-    Enter(field, c.typed, c.modifiers);
-    EXPECT_EQ(field->Text(), c.typed);  // Enter never reached the edit
-    EXPECT_EQ(Focused(), TQtAccess::Widget(field));
-    if (c.error != nullptr) {
-      ASSERT_EQ(answer.seen.size(), 1u);
-      EXPECT_EQ(answer.seen[0].text, c.error);
-    } else {
-      EXPECT_TRUE(answer.seen.empty());
-    }
-    // The field typed into keeps its text; "=" keeps the one set before.
-    const auto expected = [&](Field f, const std::string &text, const char *before) {
-      return f == c.field ? std::string(c.typed) : text == "=" ? std::string(before) : text;
-    };
-    EXPECT_EQ(box->e10sin->Text(), expected(kDecimal, c.decimal, "d"));
-    EXPECT_EQ(box->eHex->Text(), expected(kHex, c.hex, "h"));
-    if (c.field == kChar || c.character == "=")
-      EXPECT_EQ(box->eAsci->Text(), expected(kChar, c.character, "c"));
-    else
-      EXPECT_EQ(box->eAsci->AnsiText(), c.character);
-  }
-}
-
-TEST_F(ChangBoxTest, KeysOtherThanEnterOnlyEdit) {
-  ShowBox();
-  SetFields("", "", "");
-  const struct {
-    TEdit *field;
-    const char *typed;
-  } cases[] = {{box->e10sin, "65"}, {box->eHex, "41"}, {box->eAsci, "A"}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.field->Name());
-    c.field->SetFocus();
-    QTest::keyClicks(TQtAccess::Edit(c.field), c.typed);
-    QTest::keyClick(TQtAccess::Edit(c.field), Qt::Key_Up);
-    QTest::keyClick(TQtAccess::Edit(c.field), Qt::Key_Escape);
-    EXPECT_EQ(c.field->Text(), c.typed);
-  }
-  EXPECT_EQ(box->e10sin->Text(), "65");
-  EXPECT_EQ(box->eHex->Text(), "41");
-  EXPECT_EQ(box->eAsci->Text(), "A");
-}
-
-TEST_F(ChangBoxTest, UnreadableDecimalShowsTheErrorBoxAndChangesNothing) {
-  const char *const texts[] = {"", "12 ", "1.5", "2147483648", "abc", "-$41", "４１ａ"};
-  ShowBox();
-  for (const char *text : texts) {
-    SCOPED_TRACE(std::string("'") + text + "'");
-    SetFields("", "hex", "chr");
-    BoxAnswerer answer({Qt::Key_Return});
-    Enter(box->e10sin, text);
-    EXPECT_EQ(answer.seen.size(), 1u);
-    if (!answer.seen.empty()) {
-      const BoxSeen &seen = answer.seen[0];
-      EXPECT_EQ(seen.text, std::string("'") + text + "' は整数ではありません.");
-      EXPECT_EQ(seen.caption, Application->Title());
-      EXPECT_EQ(seen.icon, MB_ICONERROR);
-      EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
-    }
-    EXPECT_EQ(box->e10sin->Text(), text);
-    EXPECT_EQ(box->eHex->Text(), "hex");
-    EXPECT_EQ(box->eAsci->Text(), "chr");
-  }
-  // The box goes on working.
-  Enter(box->e10sin, "65");
-  EXPECT_EQ(box->eHex->Text(), "00000041");
-  EXPECT_EQ(box->eAsci->Text(), "A");
-}
-
 TEST_F(ChangBoxTest, MenuItemShowsAndHidesTheBoxWhichKeepsItsTexts) {
   EXPECT_FALSE(form->iChangBox->Checked());
   ChooseMenuItem();
@@ -317,52 +157,6 @@ TEST_F(ChangBoxTest, MenuItemShowsAndHidesTheBoxWhichKeepsItsTexts) {
   ChooseMenuItem();
   EXPECT_TRUE(box->Visible());
   EXPECT_TRUE(form->iChangBox->Checked());
-}
-
-// A character text converted to decimal, and the decimal back to a
-// character, gives the text's first two bytes, bytes that stand for no
-// character of their own included.
-TEST_F(ChangBoxTest, CharacterToDecimalAndBackGivesItsFirstTwoBytes) {
-  const std::string texts[] = {
-      "A",
-      "AB",
-      "ABC",
-      "\x82\xA0",
-      "\x82\xA0\x82\xA2",
-      "\xB1",
-      "\xB1\xB2",
-      "A\x82\xA0",
-      "\x80",
-      "\xA0",
-      "\xFD",
-      "\xFE",
-      "\xFF",
-      "\xFF\xFF",  // no character in the code page
-      "\x81",
-      "\x9F",
-      "\xE0",
-      "\xFC",
-      "\x81"
-      "A",  // lead bytes alone, then a second byte
-      "\x82\x30",
-      "\xF0\x40",  // lead byte before a non-trail; user area
-      "\x01",
-      "\x09",
-      "\x7F",
-      "\x1F\x1B",  // control characters
-  };
-  ShowBox();
-  for (const std::string &bytes : texts) {
-    SCOPED_TRACE(testing::PrintToString(bytes));
-    box->eAsci->SetAnsiText(bytes);
-    EXPECT_EQ(box->eAsci->AnsiText(), bytes);  // the field holds the bytes
-    box->eAsci->SetFocus();
-    QTest::keyClick(TQtAccess::Edit(box->eAsci), Qt::Key_Return);
-    box->eAsci->SetText("");
-    box->e10sin->SetFocus();
-    QTest::keyClick(TQtAccess::Edit(box->e10sin), Qt::Key_Return);
-    EXPECT_EQ(box->eAsci->AnsiText(), bytes.substr(0, 2));
-  }
 }
 
 }  // namespace

@@ -145,4 +145,61 @@ TEST(LimitToCharacters, TakesTheSurplusBeforeTheCaret) {
   }
 }
 
+// UTF-8 to code points, to UTF-16 and back: a malformed sequence becomes
+// one U+FFFD, a lone half of a surrogate pair "?".
+TEST(Utf16Text, ConvertsWholeCharactersAndMarksBrokenOnes) {
+  const struct {
+    const char *tag;
+    std::string utf8;
+    std::u16string utf16;
+    std::string back;  // Utf16ToUtf8 of utf16
+  } cases[] = {
+      {"ASCII", "1+2", u"1+2", "1+2"},
+      {"kana", "ポロメ", u"ポロメ", "ポロメ"},
+      {"a smile: a surrogate pair", "a" + smile, u"a" + smile16, "a" + smile},
+      {"U+007F, U+0080, U+07FF, U+FFFF", "\x7F\xC2\x80\xDF\xBF\xEF\xBF\xBF",
+       u"\x7F\x80\u07FF\uFFFF", "\x7F\xC2\x80\xDF\xBF\xEF\xBF\xBF"},
+      {"a lead byte cut short",
+       "1\xE3\x83"
+       "2",
+       u"1\uFFFD"
+       "2",
+       "1\xEF\xBF\xBD"
+       "2"},
+      {"a stray continuation byte", "\x80", u"\uFFFD", "\xEF\xBF\xBD"},
+      {"a byte that starts no sequence",
+       "\xFF"
+       "1",
+       u"\uFFFD"
+       "1",
+       "\xEF\xBF\xBD"
+       "1"},
+      {"empty", "", u"", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_TRUE(Utf8ToUtf16(c.utf8) == c.utf16);
+    EXPECT_EQ(Utf16ToUtf8(c.utf16), c.back);
+    // One code point a character, the broken ones as U+FFFD.
+    const std::u32string points = CodePoints(c.utf8);
+    EXPECT_EQ(points.size(), CharacterCount(c.utf8));
+    std::string encoded;
+    for (char32_t cp : points) AppendUtf8(cp, encoded);
+    EXPECT_EQ(encoded, c.back);
+  }
+  const struct {
+    const char *tag;
+    std::u16string utf16;
+    std::string utf8;
+  } lone[] = {
+      {"a high half alone", std::u16string{u'1', u'\xD83D', u'2'}, "1?2"},
+      {"a low half alone", std::u16string(1, u'\xDE00'), "?"},
+      {"halves in the wrong order", std::u16string{u'\xDE00', u'\xD83D'}, "??"},
+  };
+  for (const auto &c : lone) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
+  }
+}
+
 }  // namespace

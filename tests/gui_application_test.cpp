@@ -130,11 +130,16 @@ TEST(ApplicationTest, TitleComesFromTheExecutableName) {
     const char *file;
     const char *title;
   } cases[] = {
-      {"porome", "porome"},     {"/usr/bin/porome", "porome"},
-      {"Porome", "Porome"},     {"ABC.EXE", "Abc"},
-      {"PoRoMe.x", "Porome"},   {"a.b.c", "a"},
-      {"xYZ", "xyz"},           {".hidden", ""},
+      {"porome", "porome"},
+      {"/usr/bin/porome", "porome"},
+      {"Porome", "Porome"},
+      {"ABC.EXE", "Abc"},
+      {"PoRoMe.x", "Porome"},
+      {"a.b.c", "a"},
+      {"xYZ", "xyz"},
+      {".hidden", ""},
       {"ポロメ.bin", "ポロメ"},
+      {"Caf\xC9", "Caf\xEF\xBF\xBD"},  // a byte of another code page: U+FFFD
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);

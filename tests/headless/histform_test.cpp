@@ -55,6 +55,18 @@ TEST_F(HeadlessHistFormTest, PromptAsksTheTermsWithNoAsDefaultAndYesStartsInRowO
   EXPECT_EQ(box.DefaultButton, "いいえ(&N)");
   EXPECT_EQ(box.Owner, nullptr);  // the window is not shown yet
   EXPECT_EQ(box.Asking, form);    // its window is the one that a Yes shows
+  // Twelve lines with the exact blanks.
+  std::vector<std::string> lines(1);
+  for (char c : std::string(box.Text)) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[1].rfind("  1-1. ", 0), 0u);
+  EXPECT_EQ(lines[8].rfind("    作者", 0), 0u);
+  EXPECT_TRUE(lines[4].empty() && lines[6].empty() && lines[9].empty() && lines[10].empty());
   EXPECT_EQ(FocusedRow(), 1);
   EXPECT_EQ(form->Caption(), "ポロメ Ver0.1");
   EXPECT_EQ(form->ClientWidth(), 450);
@@ -233,9 +245,13 @@ TEST_F(HeadlessHistFormTest, HexSwitchRedrawsEveryNonEmptyAnswerFromItsSlot) {
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(Answer(row)->Text(), c.answers[row - 1]) << row;
     EXPECT_EQ(Slot(3), 2.75);  // the slot keeps the rounded value, not 2
   }
+  // A row entered while hexadecimal is shown goes back to decimal too.
   THeadless::Click(form->ckHexStat);
   EnterRow(4, "16");
   EXPECT_EQ(Answer(4)->Text(), "00000010");
+  THeadless::Click(form->ckHexStat);
+  EXPECT_EQ(Answer(4)->Text(), "16");
+  EXPECT_EQ(Answer(5)->Text(), "");
 }
 
 TEST_F(HeadlessHistFormTest, HexSwitchStopsAtARowTooLargeForIt) {
@@ -521,7 +537,8 @@ TEST_F(HeadlessHistFormTest, StoredResultsOutsideTheRowsAreRefused) {
   EXPECT_EQ(value, 0.0);
 }
 
-// The rows' controls stand where their formula puts them, with the names,
+// The rows' controls stand where their formula puts them (row n at top
+// 60 + 24 * (n - 1)), with the names,
 // tags, tab order, captions, screen reader names and label that the form
 // description gives them; the tab chain runs down the expressions.
 TEST_F(HeadlessHistFormTest, RowsAreLaidOutByTheirFormula) {
@@ -529,7 +546,7 @@ TEST_F(HeadlessHistFormTest, RowsAreLaidOutByTheirFormula) {
   static_assert(std::size(numerals) == Rows);
   for (int n = 1; n <= Rows; ++n) {
     SCOPED_TRACE(n);
-    const int top = THistLayout::RowTop(n - 1);
+    const int top = 60 + 24 * (n - 1);
     const THistForm::TRow &row = form->Row(n - 1);
     TEdit *expression = Expr(n);
     TEdit *answer = Answer(n);
@@ -552,6 +569,8 @@ TEST_F(HeadlessHistFormTest, RowsAreLaidOutByTheirFormula) {
     EXPECT_FALSE(answer->TabStop());
     EXPECT_TRUE(answer->ReadOnly());
     EXPECT_EQ(answer->AccessibleName(), "答え " + std::to_string(n));
+    EXPECT_EQ((std::vector<int>{label->Left(), label->Top(), label->Width(), label->Height()}),
+              (std::vector<int>{8, top + 4, 33, 13}));
     EXPECT_EQ(label->Caption(), numerals[n - 1]);
     EXPECT_EQ(label->FocusControl(), expression);
   }

@@ -18,15 +18,7 @@
 # row 1 is the topmost. Prints one line a step and what the windows showed
 # when a step fails.
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PROGRAM.exe WINTEXT.exe" >&2
-  exit 2
-fi
-program=$(realpath "$1")
-wintext=$(realpath "$2")
-run() { bash "$root/scripts/wine-run.sh" "$@"; }
+. "$(dirname "$0")/args.sh"
 if [ -z "${DISPLAY:-}" ]; then
   echo "e2e_test: no DISPLAY (scripts/windows-check.sh gives one)" >&2
   exit 2

@@ -17,15 +17,7 @@
 #     version's);
 #   - msiexec /x removes every file the installs added.
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PROGRAM.exe WINTEXT.exe" >&2
-  exit 2
-fi
-program=$(realpath "$1")
-wintext=$(realpath "$2")
-run() { bash "$root/scripts/wine-run.sh" "$@"; }
+. "$(dirname "$0")/args.sh"
 dir=$(dirname "$program")
 while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
 export WINEPREFIX=${WINEPREFIX:-$dir/wine}
