@@ -15,6 +15,8 @@ namespace {
 
 IAccPropServices *Properties() {
   static IAccPropServices *service = [] {
+    // COM on the windows' thread, started here: nothing before needs it.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IAccPropServices *made = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IAccPropServices, reinterpret_cast<void **>(&made))))

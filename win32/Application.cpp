@@ -3,9 +3,6 @@
 // monitors, the other instances' windows; and the clipboard's peer.
 #include "win32/Win32.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include "win32/Text.h"
 
 namespace win32 {
@@ -45,14 +42,14 @@ UINT FlagsOf(const TMessageBoxRequest &request) {
 
 class ApplicationPeer : public TApplicationPeer {
 public:
+  // Only what the terms-of-use prompt needs, which the program shows first:
+  // the common controls are set up with the first window (RegisterFormClass)
+  // and COM with the first accessible name (Properties), after it.
   void Initialize() override {
     if (initialized_) return;
     // The manifest asks for per-monitor DPI awareness; a program without
     // it (the tests) asks here.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // accessibility
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     initialized_ = true;
   }
   bool Initialized() const override { return initialized_; }

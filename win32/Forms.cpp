@@ -6,6 +6,8 @@
 // the main window is minimised and shows it again when it is restored.
 #include "win32/Win32.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "win32/Text.h"
@@ -27,6 +29,10 @@ std::vector<FormWindow *> &AllWindows() {
 void RegisterFormClass() {
   static bool registered = false;
   if (registered) return;
+  // The common controls, set up with the first window: the program's first
+  // box, the terms-of-use prompt, needs none of them.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
   type.style = CS_DBLCLKS;
@@ -127,13 +133,19 @@ TFontDesc FormWindow::FormFont() const { return form_.Style().Font; }
 
 // --- the window -------------------------------------------------------------------
 
+// The minimise and maximise buttons are the system menu's: a window without
+// one (or a tool window, whose caption has none) asks for neither.
 DWORD FormWindow::WindowStyle() const {
   const TWindowStyle &style = form_.Style();
   DWORD ws = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
   if (style.BorderStyle == bsSizeable) ws |= WS_THICKFRAME;
-  if (style.BorderIcons & biSystemMenu) ws |= WS_SYSMENU;
-  if (style.BorderIcons & biMinimize) ws |= WS_MINIMIZEBOX;
-  if (style.BorderIcons & biMaximize) ws |= WS_MAXIMIZEBOX;
+  if (style.BorderIcons & biSystemMenu) {
+    ws |= WS_SYSMENU;
+    if (!(WindowExStyle() & WS_EX_TOOLWINDOW)) {
+      if (style.BorderIcons & biMinimize) ws |= WS_MINIMIZEBOX;
+      if (style.BorderIcons & biMaximize) ws |= WS_MAXIMIZEBOX;
+    }
+  }
   return ws;
 }
 

@@ -19,8 +19,8 @@
 
 namespace {
 
-HHOOK hook = nullptr, focusHook = nullptr;
-HWND focusedBox = nullptr;  // the last dialog in which a button got the keyboard
+HHOOK hook = nullptr, readHook = nullptr;
+HWND focusedBox = nullptr;  // the box being read, when a button of it has the keyboard
 int focusedButton = 0;
 std::string syncedClipboard;  // ClipboardText as last written or read
 
@@ -88,27 +88,32 @@ int IdOf(const THeadlessBox &box, const std::string &caption) {
   return request->Buttons.buttons.empty() ? IDOK : request->Buttons.buttons[0].id;
 }
 
-// Which button of a box gets the keyboard first.
-LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_SETFOCUS && wParam != 0) {
-    HWND focus = reinterpret_cast<HWND>(wParam);
-    if (IsBox(GetParent(focus)) && focusedBox != GetParent(focus)) {
-      focusedBox = GetParent(focus);
-      focusedButton = GetDlgCtrlID(focus);
-    }
-  }
-  return CallNextHookEx(focusHook, code, wParam, lParam);
+// Posted to a box once its dialog has made its controls; the box's own loop
+// takes it once the box waits for the user, which is when it is read (wine
+// sets the texts and the default button's focus at different points of
+// making it from one version to the next).
+UINT ReadBoxMessage() {
+  static const UINT message = RegisterWindowMessageW(L"PoromeTestReadBox");
+  return message;
 }
 
-// A box is read and answered once its dialog has made its controls.
 LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
   const auto *call = reinterpret_cast<const CWPRETSTRUCT *>(lParam);
-  if (code == HC_ACTION && call->message == WM_INITDIALOG && IsBox(call->hwnd)) {
-    HWND box = call->hwnd;
-    if (focusedBox != box && IsChild(box, GetFocus())) {
-      focusedBox = box;
-      focusedButton = GetDlgCtrlID(GetFocus());
-    }
+  if (code == HC_ACTION && call->message == WM_INITDIALOG && IsBox(call->hwnd))
+    PostMessageW(call->hwnd, ReadBoxMessage(), 0, 0);
+  return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+// The box waiting for the user: read (the button with the keyboard is its
+// default) and answered.
+LRESULT CALLBACK ReadBox(int code, WPARAM wParam, LPARAM lParam) {
+  auto *message = reinterpret_cast<MSG *>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && message->message == ReadBoxMessage()) {
+    HWND box = message->hwnd;
+    message->message = WM_NULL;
+    HWND focus = GetFocus();
+    focusedBox = IsChild(box, focus) ? box : nullptr;
+    focusedButton = focusedBox != nullptr ? GetDlgCtrlID(focus) : 0;
     THeadless &headless = Headless();
     THeadlessBox seen = Read(box);
     if (headless.OnBox) headless.OnBox(seen);
@@ -124,7 +129,7 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
   }
-  return CallNextHookEx(hook, code, wParam, lParam);
+  return CallNextHookEx(readHook, code, wParam, lParam);
 }
 
 void Pump() {
@@ -321,7 +326,7 @@ void THeadless::Reset() {
   Pump();
   if (hook == nullptr) {
     hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchBoxes, nullptr, GetCurrentThreadId());
-    focusHook = SetWindowsHookExW(WH_CBT, WatchFocus, nullptr, GetCurrentThreadId());
+    readHook = SetWindowsHookExW(WH_GETMESSAGE, ReadBox, nullptr, GetCurrentThreadId());
   }
 }
 

@@ -6,6 +6,7 @@
 // message box is answered by a hook that records it.
 #include <windows.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,15 +27,14 @@ namespace {
 struct TBoxSeen {
   std::wstring text, caption;
   bool yesNo = false;  // has はい and いいえ
-  int defaultId = 0;   // the button that has the keyboard when the box opens
+  int defaultId = 0;   // the button with the keyboard once the box waits
   HWND box = nullptr;
 };
 
 std::vector<TBoxSeen> boxesSeen;
-std::deque<int> answers;    // the buttons that the next boxes get; IDOK when empty
-HWND focusedBox = nullptr;  // the box whose button focusedButton got the keyboard
-int focusedButton = 0;
-HHOOK answerer = nullptr;
+std::deque<int> answers;  // the buttons that the next boxes get; IDOK when empty
+HHOOK answerer = nullptr, reader = nullptr;
+std::vector<HWND> boxesAwaited;  // boxes open whose reading is posted to them
 
 std::wstring TextOf(HWND window) {
   wchar_t text[1024] = {};
@@ -54,35 +54,53 @@ std::wstring BoxText(HWND box) {
   return longest;
 }
 
+bool IsBox(HWND window) {
+  wchar_t type[16] = {};
+  GetClassNameW(window, type, 16);
+  return lstrcmpW(type, L"#32770") == 0;
+}
+
+// Posted to a box when it first activates; the box's own loop takes it
+// once the box is made and waits for the user, which is when it is read
+// (wine sets the texts and the default button's focus at different points
+// of making it from one version to the next).
+UINT ReadBoxMessage() {
+  static const UINT message = RegisterWindowMessageW(L"PoromeTestReadBox");
+  return message;
+}
+
 LRESULT CALLBACK Answer(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
-    HWND box = reinterpret_cast<HWND>(wParam);
-    wchar_t type[16] = {};
-    GetClassNameW(box, type, 16);
-    if (lstrcmpW(type, L"#32770") == 0) {
-      boxesSeen.push_back({BoxText(box), TextOf(box),
-                           GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO),
-                           focusedBox == box ? focusedButton : 0, box});
-      int id = IDOK;
-      if (!answers.empty()) {
-        id = answers.front();
-        answers.pop_front();
-      }
-      PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
-    }
+  HWND window = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && IsBox(window) &&
+      std::find(boxesAwaited.begin(), boxesAwaited.end(), window) == boxesAwaited.end()) {
+    boxesAwaited.push_back(window);
+    PostMessageW(window, ReadBoxMessage(), 0, 0);
   }
-  if (code == HCBT_SETFOCUS && wParam != 0) {
-    HWND focus = reinterpret_cast<HWND>(wParam);
-    if (focusedBox != GetParent(focus)) {
-      focusedBox = GetParent(focus);
-      focusedButton = GetDlgCtrlID(focus);
-      if (!boxesSeen.empty() && boxesSeen.back().box == focusedBox &&
-          boxesSeen.back().defaultId == 0)
-        boxesSeen.back().defaultId = focusedButton;
-    }
-  }
+  if (code == HCBT_DESTROYWND)
+    boxesAwaited.erase(std::remove(boxesAwaited.begin(), boxesAwaited.end(), window),
+                       boxesAwaited.end());
   return CallNextHookEx(answerer, code, wParam, lParam);
+}
+
+// The box waiting for the user: read (the button with the keyboard is its
+// default) and answered.
+LRESULT CALLBACK ReadBox(int code, WPARAM wParam, LPARAM lParam) {
+  auto *message = reinterpret_cast<MSG *>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && message->message == ReadBoxMessage()) {
+    HWND box = message->hwnd;
+    message->message = WM_NULL;
+    HWND focus = GetFocus();
+    boxesSeen.push_back({BoxText(box), TextOf(box), GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO),
+                         IsChild(box, focus) ? GetDlgCtrlID(focus) : 0, box});
+    int id = IDOK;
+    if (!answers.empty()) {
+      id = answers.front();
+      answers.pop_front();
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+  }
+  return CallNextHookEx(reader, code, wParam, lParam);
 }
 
 // --- driving the windows --------------------------------------------------------------
@@ -207,6 +225,7 @@ class Windows : public testing::Environment {
 public:
   void SetUp() override {
     answerer = SetWindowsHookExW(WH_CBT, Answer, nullptr, GetCurrentThreadId());
+    reader = SetWindowsHookExW(WH_GETMESSAGE, ReadBox, nullptr, GetCurrentThreadId());
     application_ = new TApplication;
     Application->Initialize();
     answers.push_back(IDYES);  // the terms of use
@@ -218,6 +237,7 @@ public:
   void TearDown() override {
     Application->Finalize();
     delete application_;
+    UnhookWindowsHookEx(reader);
     UnhookWindowsHookEx(answerer);
   }
 
@@ -544,6 +564,8 @@ TEST_F(Win32Windows, TheMenuShowsAndHidesTheConversionBox) {
   EXPECT_FALSE(GetWindowLongPtrW(Window(HistForm), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   EXPECT_EQ(GetWindow(box, GW_OWNER), Window(HistForm)) << "owned: no task-bar entry";
   EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & WS_SYSMENU) << "no close button";
+  EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))
+      << "no minimise or maximise button";
   EXPECT_FALSE(GetWindowLongPtrW(box, GWL_STYLE) & WS_THICKFRAME) << "fixed size";
   EXPECT_EQ(GetFocus(), Window(fmChangBox->e10sin));
   Choose(ChangBoxEntry());

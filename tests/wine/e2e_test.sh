@@ -117,7 +117,11 @@ hist_line=$(grep -n "^window $hist " "$work/windows.txt" | cut -d: -f1)
 owner=$(grep "^window $box " "$work/windows.txt" | sed 's/.* owner=\([^ ]*\) .*/\1/')
 exstyle=$(grep "^window $box " "$work/windows.txt" | sed 's/.* exstyle=\(0x[0-9a-f]*\) .*/\1/')
 [ "$owner" = "$hist" ] || fail "the conversion box is owned by the history window (owner $owner)"
+style=$(grep "^window $box " "$work/windows.txt" | sed 's/.* style=\(0x[0-9a-f]*\) .*/\1/')
 [ $((exstyle & 0x8)) -ne 0 ] || fail "the conversion box is topmost (extended style $exstyle)"
+# WS_EX_TOOLWINDOW; neither WS_MINIMIZEBOX nor WS_MAXIMIZEBOX.
+[ $((exstyle & 0x80)) -ne 0 ] || fail "the conversion box is a tool window (extended style $exstyle)"
+[ $((style & 0x30000)) -eq 0 ] || fail "the conversion box has no minimise or maximise button (style $style)"
 [ "$box_line" -lt "$hist_line" ] || fail "the conversion box is above the history window"
 pass "表示 → 変換ボックス opens the conversion box above the history window"
 
