@@ -29,7 +29,9 @@
 //
 // asin y for 0 <= y <= 1/2 (a double or a pair) reduces to a table of
 // asin(i/256) and sqrt(1 - (i/256)^2) (AsinFrom: no division), with the
-// cosine sqrt(1 - y^2) as a pair from its root and remainder. That gives
+// cosine sqrt(1 - y^2) as a pair from its root and remainder (at the
+// table points themselves, such as 0.5 and 0.25, the table's pair without
+// the root). That gives
 // asin x itself for |x| <= 1/2, and through the half angles
 //
 //   asin x = pi/2 - 2 asin(sqrt((1-x) / 2))      for 1/2 < x < 1,
@@ -601,9 +603,13 @@ template <class Product>
   return {2.0 * t.hi, 2.0 * t.lo};
 }
 
-// asin a for 2^-26 <= a <= 1/2, with the cosine sqrt(1 - a^2).
+// asin a for 2^-26 <= a <= 1/2, with the cosine sqrt(1 - a^2); where a
+// is a table point i/256 itself (0.5, 0.25, ...), asin a is the table's
+// pair (within 2^-106 of it), without the root.
 template <class Product>
 [[gnu::always_inline]] inline Pair SmallAsin(double a) {
+  const double shifted = a + SinePointShift;
+  if (shifted - SinePointShift == a) return AsinTable[Bits(shifted) & 0xFF].angle;
   const Pair p = TwoProduct<Product>(a, a);
   const Pair v = QuickTwoSum(1.0, -p.hi);
   const double inverse = 1.0 / v.hi;

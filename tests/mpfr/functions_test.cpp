@@ -199,6 +199,16 @@ TEST_P(CorrectlyRounded, HardCases) {
   EXPECT_EQ(MpfrTest::CheckFunction(row, arguments, row.accurate), 0);
 }
 
+// The multiples of 1/256 in [-1, 1]: the arc functions' table points,
+// where asin and acos take the tabulated angle without the root.
+TEST_P(CorrectlyRounded, TablePoints) {
+  const FunctionRow &row = GetParam();
+  std::vector<double> arguments;
+  for (int k = -256; k <= 256; ++k)
+    if (MpfrTest::InDomain(row, k / 256.0)) arguments.push_back(k / 256.0);
+  EXPECT_EQ(MpfrTest::CheckFunction(row, arguments), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Functions, CorrectlyRounded, testing::ValuesIn(Functions),
                          [](const testing::TestParamInfo<FunctionRow> &info) {
                            return std::string(info.param.name);
