@@ -7,6 +7,7 @@
 #include <imm.h>
 
 #include "components/EditText.h"
+#include "components/Guarded.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -121,12 +122,9 @@ LRESULT CALLBACK ControlWindow::Subclass(HWND window, UINT message, WPARAM wPara
   }
   // No exception reaches Windows: one that escaped is shown, and the
   // message counts as handled.
-  try {
-    return control->Message(message, wParam, lParam);
-  } catch (...) {
-    if (Application != nullptr) Application->HandleException(nullptr);
-    return 0;
-  }
+  LRESULT result = 0;
+  RunGuarded(nullptr, [&] { result = control->Message(message, wParam, lParam); });
+  return result;
 }
 
 namespace {

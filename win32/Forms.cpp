@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "components/Guarded.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -433,12 +434,9 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
   }
   // No exception reaches Windows: one that escaped is shown, and the
   // message counts as handled.
-  try {
-    return form->Message(message, wParam, lParam);
-  } catch (...) {
-    if (Application != nullptr) Application->HandleException(nullptr);
-    return 0;
-  }
+  LRESULT result = 0;
+  RunGuarded(nullptr, [&] { result = form->Message(message, wParam, lParam); });
+  return result;
 }
 
 LRESULT FormWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
