@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "core/Arithmetic.h"
@@ -18,7 +19,7 @@ namespace Eval1 {
 // round alike; lo + e and lo - e are each rounded once, and that error,
 // 2^-53 |lo +- e|, is covered by the bound's margin over the callers'
 // proven errors (the arc functions pass a lo of up to 2^-17.2 |hi|, not
-// normalized: 2^-70.2 |hi|, against margins of 2^-67.6 |hi| and more).
+// normalized: 2^-70.2 |hi|, against margins of 2^-68.9 |hi| and more).
 // Needs rounding to nearest.
 inline bool RoundsSurely(Pair v, double bound, double &result) {
   const double e = std::fabs(v.hi) * bound;
@@ -68,6 +69,16 @@ double AccurateLog10(double x);
 double AccurateAtan(double x);
 double AccurateAsin(double x);  // |x| < 1
 double AccurateAcos(double x);  // |x| < 1
+
+// The Taylor series of asin about c = i/256, i = 0 to 128, that asin's
+// fast path sums (ArcFunctions.cpp): asin(c + d) = angle + slope d +
+// terms[0] d^2 + ... + terms[6] d^8 + ..., angle = asin c and
+// slope = 1/sqrt(1 - c^2) as pairs, the terms rounded (for the tests).
+struct AsinSeriesRow {
+  Pair angle, slope;
+  double terms[7];
+};
+std::span<const AsinSeriesRow> AsinSeries();
 
 // atan of a finite x, asin and acos of a |x| < 1, correctly rounded
 // (ArcFunctions.cpp).

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "AsinSeries.h"
 #include "FunctionTable.h"
 #include "core/CorrectRounding.h"
 #include "core/MathFunctions.h"
@@ -200,13 +201,54 @@ TEST_P(CorrectlyRounded, HardCases) {
 }
 
 // The multiples of 1/256 in [-1, 1]: the arc functions' table points,
-// where asin and acos take the tabulated angle without the root.
+// where asin and acos take the tabulated angle alone (d = 0).
 TEST_P(CorrectlyRounded, TablePoints) {
   const FunctionRow &row = GetParam();
   std::vector<double> arguments;
   for (int k = -256; k <= 256; ++k)
     if (MpfrTest::InDomain(row, k / 256.0)) arguments.push_back(k / 256.0);
   EXPECT_EQ(MpfrTest::CheckFunction(row, arguments), 0);
+}
+
+// asin's series about i/256: each term the series' value rounded (the
+// angle and slope as the nearest double and the nearest to the rest), and
+// the series itself, to d^8 in full precision, within 2^-77 of asin at
+// the ends of each point's interval |d| <= 2^-9, as the error bound in
+// core/ArcFunctions.cpp takes it.
+TEST(AsinSeries, TermsAreTheSeriesRounded) {
+  const auto rows = Eval1::AsinSeries();
+  ASSERT_EQ(rows.size(), 129u);
+  for (int i = 0; i <= 128; ++i) {
+    SCOPED_TRACE("i = " + std::to_string(i));
+    const Eval1::AsinSeriesRow &row = rows[static_cast<std::size_t>(i)];
+    mpfr_t a[9];
+    for (int k = 0; k < 9; ++k) mpfr_init2(a[k], 400);
+    MpfrTest::AsinSeriesAbout(i, a, 9);
+    MpfrTest::Number rest(400), sum(400), exact(400);
+    for (int k = 0; k < 2; ++k) {
+      const Eval1::Pair &pair = k == 0 ? row.angle : row.slope;
+      EXPECT_EQ(pair.hi, mpfr_get_d(a[k], MPFR_RNDN)) << "a_" << k;
+      mpfr_sub_d(rest, a[k], pair.hi, MPFR_RNDN);
+      EXPECT_EQ(pair.lo, mpfr_get_d(rest, MPFR_RNDN)) << "a_" << k;
+    }
+    for (int k = 2; k <= 8; ++k)
+      EXPECT_EQ(row.terms[k - 2], mpfr_get_d(a[k], MPFR_RNDN)) << "a_" << k;
+    for (const double d : {-0x1p-9, 0x1p-9}) {
+      const double x = i / 256.0 + d;
+      if (x <= 0 || x > 0.5) continue;
+      mpfr_set_ui(sum, 0, MPFR_RNDN);
+      for (int k = 8; k >= 0; --k) {
+        mpfr_mul_d(sum, sum, d, MPFR_RNDN);
+        mpfr_add(sum, sum, a[k], MPFR_RNDN);
+      }
+      mpfr_set_d(exact, x, MPFR_RNDN);
+      mpfr_asin(exact, exact, MPFR_RNDN);
+      mpfr_sub(rest, sum, exact, MPFR_RNDN);
+      mpfr_div(rest, rest, exact, MPFR_RNDN);
+      EXPECT_LT(std::fabs(mpfr_get_d(rest, MPFR_RNDN)), 0x1p-77) << "d = " << d;
+    }
+    for (int k = 0; k < 9; ++k) mpfr_clear(a[k]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, CorrectlyRounded, testing::ValuesIn(Functions),
