@@ -775,11 +775,16 @@ template <class Product>
   return {s.hi, (cubic + (tl - tl * z)) + (a.lo + s.lo)};
 }
 
-// a - b for a constant a > b >= 0, not normalized (the rounding test
-// needs none): the low parts' difference adds 2^-105 of a.
+// a - b and a + b for a constant a > b >= 0, not normalized (the
+// rounding test needs none): the low parts' sum adds 2^-105 of a.
 constexpr Pair Difference(Pair a, Pair b) {
   const Pair s = QuickTwoSum(a.hi, -b.hi);
   return {s.hi, s.lo + (a.lo - b.lo)};
+}
+
+constexpr Pair Sum(Pair a, Pair b) {
+  const Pair s = QuickTwoSum(a.hi, b.hi);
+  return {s.hi, s.lo + (a.lo + b.lo)};
 }
 
 // The point i/128 for 1/a, 1 < a < 256, without the quotient: a's bucket,
@@ -899,7 +904,7 @@ template <class Product>
   if (x > 0.5) return TwiceHalfAngle<Product>(x);
   if (x < -0.5) return Difference(Pi, TwiceHalfAngle<Product>(-x));
   const Pair s = SmallAsin<Product>(std::fabs(x));
-  return x < 0 ? HalfPi + s : Difference(HalfPi, s);
+  return x < 0 ? Sum(HalfPi, s) : Difference(HalfPi, s);
 }
 
 // atan y for y >= 0, to 2^-180.
