@@ -18,6 +18,7 @@
 namespace {
 
 using MpfrTest::FunctionRow;
+using MpfrTest::Hex;
 
 // The doubles nearest to k pi/2: k = 1 to 8 and k next to powers of two
 // up to 2^52, so that r runs down to 2^-60 and every quadrant comes.
@@ -227,12 +228,12 @@ TEST(AsinSeries, TermsAreTheSeriesRounded) {
     MpfrTest::Number rest(400), sum(400), exact(400);
     for (int k = 0; k < 2; ++k) {
       const Eval1::Pair &pair = k == 0 ? row.angle : row.slope;
-      EXPECT_EQ(pair.hi, mpfr_get_d(a[k], MPFR_RNDN)) << "a_" << k;
+      EXPECT_EQ(Hex(pair.hi), Hex(mpfr_get_d(a[k], MPFR_RNDN))) << "a_" << k;
       mpfr_sub_d(rest, a[k], pair.hi, MPFR_RNDN);
-      EXPECT_EQ(pair.lo, mpfr_get_d(rest, MPFR_RNDN)) << "a_" << k;
+      EXPECT_EQ(Hex(pair.lo), Hex(mpfr_get_d(rest, MPFR_RNDN))) << "a_" << k;
     }
     for (int k = 2; k <= 8; ++k)
-      EXPECT_EQ(row.terms[k - 2], mpfr_get_d(a[k], MPFR_RNDN)) << "a_" << k;
+      EXPECT_EQ(Hex(row.terms[k - 2]), Hex(mpfr_get_d(a[k], MPFR_RNDN))) << "a_" << k;
     for (const double d : {-0x1p-9, 0x1p-9}) {
       const double x = i / 256.0 + d;
       if (x <= 0 || x > 0.5) continue;
