@@ -231,6 +231,9 @@ static const Pair AtanTable[129] = {
 // The Taylor series of asin about c = i/256, i = 0 to 128, to the term
 // d^8: a_0 = asin c and a_1 = 1/sqrt(1 - c^2) as pairs, a_2 to a_8
 // rounded, from MPFR (tests/mpfr/function_tables.cpp, AsinSeries.h).
+// 129 rows of 88 bytes, 11,352 bytes. With half as many points the
+// series would be longer and its part from d^2 on four times larger,
+// near 2^-15.8 of asin y: summed in doubles, beyond the bound above.
 static const AsinSeriesRow AsinTable[129] = {
     {{0x0p+0, 0x0p+0},
      {0x1p+0, 0x0p+0},
@@ -882,7 +885,8 @@ template <class Product>
 
 // asin a for 2^-26 <= a <= 1/2: the series about the nearest c = i/256,
 // at d = a - c (exact); where a is c itself (0.5, 0.25, ...), asin c
-// alone.
+// alone, one comparison on the other arguments' way for the series' chain
+// off those common ones.
 template <class Product>
 [[gnu::always_inline]] inline Pair SmallAsin(double a) {
   const double shifted = a + AsinPointShift;
