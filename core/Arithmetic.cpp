@@ -22,12 +22,14 @@ namespace Eval1 {
 //
 // x86-64: the SSE unit does all double arithmetic; its control register
 // MXCSR holds the rounding mode, flush-to-zero, denormals-are-zero and the
-// exception masks, and only it is checked. The Linux libraries use no x87
-// instruction for double functions; the Windows runtime does, so there the
-// x87 state is replaced for every evaluation as well (its fesetenv does not
-// restore MXCSR, which is therefore kept apart). aarch64 with glibc: FPCR,
-// read through fegetenv. Elsewhere the default environment is put in place
-// for every evaluation.
+// exception masks, and only it is checked, on Linux and on Windows alike:
+// nothing that an evaluation or the formatting runs executes an x87
+// instruction. Of the MinGW-w64 runtime's functions that use the x87 unit,
+// fmod is not called (pow's parity test is on the integer), sqrt only for
+// a negative argument (GCC's sqrtsd sets errno through it), which returns
+// before its x87 code, and std::from_chars and std::to_chars use it for
+// long double alone. aarch64 with glibc: FPCR, read through fegetenv.
+// Elsewhere the default environment is put in place for every evaluation.
 
 namespace {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -42,24 +44,10 @@ constexpr unsigned FpcrFields = 0x03C09F00;  // traps, rounding, flush-to-zero, 
 FloatingPointScope::FloatingPointScope() {
 #if defined(__x86_64__) || defined(_M_X64)
   const unsigned csr = _mm_getcsr();
-#if defined(_WIN32)
-  // The x87 unit, which the runtime's functions use: its initial state
-  // (64-bit significand, to nearest, all masked).
-  fegetenv(&saved_);
-#if defined(FE_PC64_ENV)
-  fesetenv(FE_PC64_ENV);
-#else
-  fesetenv(FE_DFL_ENV);
-#endif
-  replaced_ = true;
-  savedSse_ = csr;
-  _mm_setcsr(SseWanted);
-#else
   if ((csr & SseFields) == SseWanted) return;
   savedSse_ = csr;
   _mm_setcsr(SseWanted);
   replaced_ = true;
-#endif
 #elif defined(__aarch64__) && defined(__GLIBC__)
   fegetenv(&saved_);
   if ((saved_.__fpcr & FpcrFields) == 0) return;
@@ -76,9 +64,6 @@ FloatingPointScope::FloatingPointScope() {
 // an exception it had unmasked does not fire at its next instruction.
 void FloatingPointScope::Restore() {
 #if defined(__x86_64__) || defined(_M_X64)
-#if defined(_WIN32)
-  fesetenv(&saved_);
-#endif
   _mm_setcsr(savedSse_);
 #else
   fesetenv(&saved_);

@@ -36,10 +36,10 @@ namespace Eval1 {
 // The floating-point state
 // ---------------------------------------------------------------------------
 
-// Puts the state the arithmetic and the mathematics library need in place
-// for one evaluation (rounding to nearest, no flush-to-zero or
-// denormals-are-zero, every exception masked) when the caller's differs, and
-// gives the caller's back at its end, also when a fault leaves it. Checking
+// Puts the state the arithmetic and the functions need in place for one
+// evaluation (rounding to nearest, no flush-to-zero or denormals-are-zero,
+// every exception masked) when the caller's differs, and gives the
+// caller's back at its end, also when a fault leaves it. Checking
 // costs a read of one control register; replacing and restoring happen only
 // for a caller with another state.
 class FloatingPointScope {

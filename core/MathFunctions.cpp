@@ -897,7 +897,8 @@ double MathPow(double x, double y, MathErrorReporter report) {
       ReportMathError(report, "pow", MathErrorKind::Domain);
       return NegativeNan;
     }
-    negate = std::fmod(y, 2.0) != 0.0;
+    // y odd, on the integer (every double from 2^53 up is even).
+    negate = std::fabs(y) < 0x1p53 && (static_cast<std::int64_t>(y) & 1) != 0;
     x = -x;
   }
   return PowByLogarithm(x, y, negate, report);  // 8

@@ -197,6 +197,8 @@ int MatchName(const char *s, const char *name) {
 
 }  // namespace
 
+// The tests' reference for IsPiMultiple; no evaluation calls it (the C
+// library's fmod, on the x87 unit under MinGW-w64).
 double PiRemainder(double v) {
   if (WithoutRemainder(v)) return 0.0;
   return std::fmod(v, Pi);

@@ -7,11 +7,10 @@
 # Every row must agree exactly: numbers, the four operators, factorials,
 # powers, the eight functions (the core's own, not the C library's),
 # memory recall, the two answer texts and the values they leave. The
-# corpus is then evaluated again
-# with the caller's floating-point state set otherwise (rounding direction,
-# flush-to-zero, x87 precision), which must change no row at all. It
-# installs wine64 when that is missing; without a wine after that, the
-# check is skipped.
+# corpus is then evaluated again with the caller's floating-point state set
+# otherwise (rounding direction, flush-to-zero, unmasked exceptions, x87
+# precision), which must change no row at all. It installs wine64 when that
+# is missing; without a wine after that, the check is skipped.
 #
 # NATIVE_BUILD_DIR as for scripts/cross-check.sh. WINEPREFIX defaults to
 # build-cross-mingw/wine, so that the check leaves the home directory alone.
@@ -50,7 +49,7 @@ echo "== $dir: corpus"
 "$wine" "$dir/tests/corpus/corpus_eval.exe" "$porome_corpus_file" "$dir/corpus.out" || exit 1
 bash scripts/corpus-diff.sh native "$porome_corpus_native" "$dir" "$dir/corpus.out" || status=1
 check_caller_states "$dir" "$dir/tests/corpus/corpus_eval.exe" "$dir/corpus.out" \
-  upward downward towardzero flush x87-double -- "$wine" || status=1
+  upward downward towardzero flush traps x87-double -- "$wine" || status=1
 wineserver="$(dirname "$wine")/wineserver"
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver || true)"
 [ -z "$wineserver" ] || "$wineserver" -k 2>/dev/null || true

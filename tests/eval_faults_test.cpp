@@ -405,6 +405,11 @@ bool FlushToZero() {
 bool UnmaskExceptions() {
 #if defined(__GLIBC__)
   return feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT) != -1;
+#elif defined(__x86_64__)
+  // In both units: an x87 instruction on the way would trap too.
+  SetSseControl(SseControl() & ~0x1E80u);
+  SetX87Control(static_cast<std::uint16_t>(X87Control() & ~0x3D));
+  return true;
 #else
   return false;
 #endif

@@ -17,8 +17,10 @@
 # Windows build (default build-windows, made by scripts/windows-build.sh),
 # whose prefix the programs run in (scripts/wine-run.sh). Runs on an Xvfb
 # display of its own without a window manager; the wine session is kept up
-# (wineserver -p) between the runs, so that each run starts a program, not
-# wine. Reports the medians and the median of the rounds' ratios.
+# (wineserver -p) between the runs, and so is its desktop
+# (bench/win32/desktop.cpp), as a Windows user's shell is, so that each run
+# starts a program, not wine or its desktop. Reports the medians and the
+# median of the rounds' ratios.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -28,6 +30,7 @@ program=$build/app/porome.exe
 floor=$build/bench/porome_floor.exe
 styled=$build/bench/porome_floor_manifest.exe
 feed=$build/bench/porome_feed.exe
+desktop=$build/bench/porome_desktop.exe
 wintext=$build/tests/wine/wintext.exe
 
 if [ -z "${POROME_BENCH_DISPLAY:-}" ]; then
@@ -36,7 +39,7 @@ if [ -z "${POROME_BENCH_DISPLAY:-}" ]; then
   export POROME_BENCH_DISPLAY=1
   exec bash "$root/tests/wm/run-with-wm.sh" --no-wm bash "$0" "$reps" "$build"
 fi
-for exe in "$floor" "$feed"; do
+for exe in "$floor" "$feed" "$desktop"; do
   [ -f "$exe" ] || { echo "no $exe: build it first (scripts/windows-build.sh --tests $build)" >&2; exit 2; }
 done
 work=$(mktemp -d)
@@ -51,6 +54,11 @@ run=(bash "$root/scripts/wine-run.sh")
 bash "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
 wineserver -p 2>/dev/null || true
 "${run[@]}" cmd /c exit >/dev/null 2>&1 || true
+"${run[@]}" "$desktop" >/dev/null 2>&1 &
+for _ in $(seq 100); do
+  pgrep -f 'explorer.exe /desktop' >/dev/null && break
+  sleep 0.1
+done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

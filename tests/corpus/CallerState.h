@@ -7,7 +7,8 @@
 //   flush       subnormal results flushed to zero and subnormal operands
 //               read as zero (SSE FTZ and DAZ, the FZ bit on ARM)
 //   traps       invalid operation, division by zero and overflow trap
-//               (feenableexcept, GNU C library only)
+//               (feenableexcept with the GNU C library; elsewhere on
+//               x86-64 unmasked in MXCSR and in the x87 control word)
 //   x87-double  the x87 unit rounding to 53 bits, as Windows programs
 //               often leave it (x86-64 only)
 #pragma once
@@ -124,6 +125,10 @@ inline bool EnterCallerState(CallerState state) {
     case CallerState::Traps:
 #if defined(__GLIBC__)
       return feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != -1;
+#elif defined(POROME_CORPUS_X86)
+      _mm_setcsr(_mm_getcsr() & ~0x0680u);  // IM, ZM, OM
+      SetX87ControlWord(static_cast<std::uint16_t>(X87ControlWord() & ~0x0D));
+      return true;
 #else
       return false;
 #endif

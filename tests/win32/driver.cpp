@@ -5,8 +5,8 @@
 // modifiers held in the keyboard state, clicks are BM_CLICK, menu choices
 // WM_COMMAND, closing WM_CLOSE, minimising WM_SYSCOMMAND. Message boxes
 // are the real MessageBoxW dialogs, read (text, caption, buttons, the
-// button with the keyboard, the owner window) and answered by a hook; the
-// clipboard is the system's.
+// button with the keyboard, the owner window) and answered once they wait
+// for the user (message_boxes.h); the clipboard is the system's.
 #include <windows.h>
 
 #include <algorithm>
@@ -14,45 +14,28 @@
 #include "components/Clipboard.h"
 
 #include "headless/Headless.h"
+#include "message_boxes.h"
 #include "win32/Text.h"
 #include "win32/Win32.h"
 
 namespace {
 
-HHOOK hook = nullptr, readHook = nullptr;
-HWND focusedBox = nullptr;  // the box being read, when a button of it has the keyboard
-int focusedButton = 0;
 std::string syncedClipboard;  // ClipboardText as last written or read
-
-std::wstring WindowText(HWND window) {
-  wchar_t text[2048] = {};
-  GetWindowTextW(window, text, 2048);
-  return text;
-}
-
-bool IsBox(HWND window) {
-  wchar_t type[16] = {};
-  GetClassNameW(window, type, 16);
-  return lstrcmpW(type, L"#32770") == 0;
-}
 
 TForm *FormOf(HWND window) {
   win32::FormWindow *form = win32::FormWindow::Of(window);
   return form != nullptr ? &form->Form() : nullptr;
 }
 
-// The box as the test sees it, read from the dialog; what the dialog does
-// not show (its icon's kind, the form whose constructor asked) from the
-// request.
-THeadlessBox Read(HWND box) {
+// The box as the test sees it, read from the dialog (focused: the id of
+// the button with the keyboard); what the dialog does not show (its icon's
+// kind, the form whose constructor asked) from the request.
+THeadlessBox Read(HWND box, int focused) {
   THeadlessBox seen;
-  std::wstring text;
   std::vector<std::pair<int, HWND>> buttons;  // by their left edge
   for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t type[16] = {};
     GetClassNameW(child, type, 16);
-    if (lstrcmpiW(type, L"Static") == 0 && WindowText(child).size() > text.size())
-      text = WindowText(child);
     if (lstrcmpiW(type, L"Button") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE)) {
       RECT place{};
       GetWindowRect(child, &place);
@@ -60,12 +43,11 @@ THeadlessBox Read(HWND box) {
     }
   }
   std::sort(buttons.begin(), buttons.end());
-  seen.Text = Utf8(text);
+  seen.Text = Utf8(BoxText(box));
   seen.Caption = Utf8(WindowText(box));
   for (const auto &[left, button] : buttons) {
     seen.Buttons.push_back(Utf8(WindowText(button)));
-    if (focusedBox == box && GetDlgCtrlID(button) == focusedButton)
-      seen.DefaultButton = seen.Buttons.back();
+    if (focused != 0 && GetDlgCtrlID(button) == focused) seen.DefaultButton = seen.Buttons.back();
   }
   seen.Owner = FormOf(GetWindow(box, GW_OWNER));
   if (const TMessageBoxRequest *request = win32::OpenRequest()) {
@@ -88,48 +70,22 @@ int IdOf(const THeadlessBox &box, const std::string &caption) {
   return request->Buttons.buttons.empty() ? IDOK : request->Buttons.buttons[0].id;
 }
 
-// Posted to a box once its dialog has made its controls; the box's own loop
-// takes it once the box waits for the user, which is when it is read (wine
-// sets the texts and the default button's focus at different points of
-// making it from one version to the next).
-UINT ReadBoxMessage() {
-  static const UINT message = RegisterWindowMessageW(L"PoromeTestReadBox");
-  return message;
-}
-
-LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
-  const auto *call = reinterpret_cast<const CWPRETSTRUCT *>(lParam);
-  if (code == HC_ACTION && call->message == WM_INITDIALOG && IsBox(call->hwnd))
-    PostMessageW(call->hwnd, ReadBoxMessage(), 0, 0);
-  return CallNextHookEx(hook, code, wParam, lParam);
-}
-
-// The box waiting for the user: read (the button with the keyboard is its
-// default) and answered.
-LRESULT CALLBACK ReadBox(int code, WPARAM wParam, LPARAM lParam) {
-  auto *message = reinterpret_cast<MSG *>(lParam);
-  if (code == HC_ACTION && wParam == PM_REMOVE && message->message == ReadBoxMessage()) {
-    HWND box = message->hwnd;
-    message->message = WM_NULL;
-    HWND focus = GetFocus();
-    focusedBox = IsChild(box, focus) ? box : nullptr;
-    focusedButton = focusedBox != nullptr ? GetDlgCtrlID(focus) : 0;
-    THeadless &headless = Headless();
-    THeadlessBox seen = Read(box);
-    if (headless.OnBox) headless.OnBox(seen);
-    int id;
-    if (!headless.Answers.empty()) {
-      id = headless.Answers.front();
-      headless.Answers.pop_front();
-    } else {
-      id = IdOf(seen, seen.DefaultButton);  // as Enter would
-    }
-    seen.Result = id;
-    headless.Boxes.push_back(seen);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+// The box waiting for the user, recorded and answered: with the test's
+// next answer, or as Enter would.
+int AnswerBox(HWND box, int focused) {
+  THeadless &headless = Headless();
+  THeadlessBox seen = Read(box, focused);
+  if (headless.OnBox) headless.OnBox(seen);
+  int id;
+  if (!headless.Answers.empty()) {
+    id = headless.Answers.front();
+    headless.Answers.pop_front();
+  } else {
+    id = IdOf(seen, seen.DefaultButton);
   }
-  return CallNextHookEx(readHook, code, wParam, lParam);
+  seen.Result = id;
+  headless.Boxes.push_back(seen);
+  return id;
 }
 
 void Pump() {
@@ -324,10 +280,7 @@ void THeadless::Reset() {
   QuitRequested = false;
   ClipboardText.clear();
   Pump();
-  if (hook == nullptr) {
-    hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchBoxes, nullptr, GetCurrentThreadId());
-    readHook = SetWindowsHookExW(WH_GETMESSAGE, ReadBox, nullptr, GetCurrentThreadId());
-  }
+  WatchBoxes(AnswerBox);
 }
 
 THeadless &Headless() {

@@ -3,10 +3,10 @@
 // (WM_KEYDOWN, WM_CHAR), characters typed (WM_CHAR), menu commands
 // (WM_COMMAND), clicks (BM_CLICK), and read back from the real controls
 // (WM_GETTEXT, the focus, the window styles, the menu's states). Every
-// message box is answered by a hook that records it.
+// message box is recorded and answered once it waits for the user
+// (message_boxes.h).
 #include <windows.h>
 
-#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "components/Clipboard.h"
 #include "forms/Chbox.h"
 #include "forms/Rirekifm.h"
+#include "message_boxes.h"
 #include "win32/Text.h"
 #include "win32/Win32.h"
 
@@ -33,74 +34,16 @@ struct TBoxSeen {
 
 std::vector<TBoxSeen> boxesSeen;
 std::deque<int> answers;  // the buttons that the next boxes get; IDOK when empty
-HHOOK answerer = nullptr, reader = nullptr;
-std::vector<HWND> boxesAwaited;  // boxes open whose reading is posted to them
 
-std::wstring TextOf(HWND window) {
-  wchar_t text[1024] = {};
-  GetWindowTextW(window, text, 1024);
-  return text;
-}
-
-// The box's message: its longest static text.
-std::wstring BoxText(HWND box) {
-  std::wstring longest;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t type[16] = {};
-    GetClassNameW(child, type, 16);
-    if (lstrcmpiW(type, L"Static") == 0 && TextOf(child).size() > longest.size())
-      longest = TextOf(child);
+int AnswerBox(HWND box, int focused) {
+  boxesSeen.push_back({BoxText(box), WindowText(box),
+                       GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO), focused, box});
+  int id = IDOK;
+  if (!answers.empty()) {
+    id = answers.front();
+    answers.pop_front();
   }
-  return longest;
-}
-
-bool IsBox(HWND window) {
-  wchar_t type[16] = {};
-  GetClassNameW(window, type, 16);
-  return lstrcmpW(type, L"#32770") == 0;
-}
-
-// Posted to a box when it first activates; the box's own loop takes it
-// once the box is made and waits for the user, which is when it is read
-// (wine sets the texts and the default button's focus at different points
-// of making it from one version to the next).
-UINT ReadBoxMessage() {
-  static const UINT message = RegisterWindowMessageW(L"PoromeTestReadBox");
-  return message;
-}
-
-LRESULT CALLBACK Answer(int code, WPARAM wParam, LPARAM lParam) {
-  HWND window = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && IsBox(window) &&
-      std::find(boxesAwaited.begin(), boxesAwaited.end(), window) == boxesAwaited.end()) {
-    boxesAwaited.push_back(window);
-    PostMessageW(window, ReadBoxMessage(), 0, 0);
-  }
-  if (code == HCBT_DESTROYWND)
-    boxesAwaited.erase(std::remove(boxesAwaited.begin(), boxesAwaited.end(), window),
-                       boxesAwaited.end());
-  return CallNextHookEx(answerer, code, wParam, lParam);
-}
-
-// The box waiting for the user: read (the button with the keyboard is its
-// default) and answered.
-LRESULT CALLBACK ReadBox(int code, WPARAM wParam, LPARAM lParam) {
-  auto *message = reinterpret_cast<MSG *>(lParam);
-  if (code == HC_ACTION && wParam == PM_REMOVE && message->message == ReadBoxMessage()) {
-    HWND box = message->hwnd;
-    message->message = WM_NULL;
-    HWND focus = GetFocus();
-    boxesSeen.push_back({BoxText(box), TextOf(box), GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO),
-                         IsChild(box, focus) ? GetDlgCtrlID(focus) : 0, box});
-    int id = IDOK;
-    if (!answers.empty()) {
-      id = answers.front();
-      answers.pop_front();
-    }
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
-  }
-  return CallNextHookEx(reader, code, wParam, lParam);
+  return id;
 }
 
 // --- driving the windows --------------------------------------------------------------
@@ -224,8 +167,7 @@ TMenuEntry DegreeEntry() { return EntryOf({L"オプション", L"三角関数", 
 class Windows : public testing::Environment {
 public:
   void SetUp() override {
-    answerer = SetWindowsHookExW(WH_CBT, Answer, nullptr, GetCurrentThreadId());
-    reader = SetWindowsHookExW(WH_GETMESSAGE, ReadBox, nullptr, GetCurrentThreadId());
+    WatchBoxes(AnswerBox);
     application_ = new TApplication;
     Application->Initialize();
     answers.push_back(IDYES);  // the terms of use
@@ -237,8 +179,7 @@ public:
   void TearDown() override {
     Application->Finalize();
     delete application_;
-    UnhookWindowsHookEx(reader);
-    UnhookWindowsHookEx(answerer);
+    StopWatchingBoxes();
   }
 
 private:
