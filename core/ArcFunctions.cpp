@@ -54,21 +54,28 @@
 //
 // The other arguments go through the half angles:
 //
-//   asin x = pi/2 - 2 asin(sqrt((1-x) / 2))      for 1/2 < x < 1,
-//   acos x = pi/2 - asin x                       for |x| <= 1/2,
-//   acos x = 2 asin(sqrt((1-x) / 2))             for 1/2 < x < 1,
-//   acos x = pi - 2 asin(sqrt((1+x) / 2))        for -1 < x < -1/2.
+//   asin x = pi/2 - 2 asin(sqrt(v))      for 1/2 < x < 1,  v = (1-x) / 2,
+//   acos x = pi/2 - asin x               for |x| <= 1/2,
+//   acos x = 2 asin(sqrt(v))             for 1/2 < x < 1,  v = (1-x) / 2,
+//   acos x = pi - 2 asin(sqrt(v))        for -1 < x < -1/2, v = (1+x) / 2.
 //
-// The root stays there: near x = 1 asin and acos behave as
-// sqrt(2 (1 - x)), which no series in x follows; with the root the series
-// above takes the half angle. Its low part, the root's remainder over
-// twice the root, enters as its own term (TwiceHalfAngle), adding below
-// 2^-75 of asin y. acos x for |x| <= 1/2 loses nothing (acos x >= pi/3
-// >= 2 asin x), nor for x < -1/2 (pi - 2 asin y >= 2 pi/3); asin x for
-// x > 1/2 loses the factor 2 asin y / (pi/2 - 2 asin y), at most 2 at
-// x = 1/2 and small where T+ is largest: with each interval's own bound
-// on T+, 8 * 2^-53 T+ times that factor stays below 2^-67.43 of asin x
-// (at i = 128), 2^-67.42 with the root's term.
+// The root stays: near x = 1 asin and acos behave as sqrt(2 (1 - x)),
+// which no series in x follows. But it need not come first:
+// 2 asin(sqrt(v)) = 2 sqrt(v) G(v) with G(v) = asin(sqrt(v)) / sqrt(v),
+// which is analytic up to v = 1 and lies in [1, pi/3] for 0 < v <= 1/4;
+// G is the Taylor series about the nearest w = j/256 (HalfAngleTable,
+// j = 0 to 64), in e = v - w, |e| <= 2^-9 (exact), summed as asin's while
+// the root is computed. Its rest beyond e^8 stays below 2^-84.18 of G,
+// its part from e^2 on T+ <= 2^-21.07 G, summed within 8 * 2^-53 T+ as
+// above. The product with the root r + rl (rl the root's remainder over
+// 2r: r + rl within 2^-103 r of sqrt(v)) is the exact product r g_hi, r g_lo +
+// rl g_hi in doubles (with rl g_lo left out) and the low parts' sum: four
+// more roundings or omissions of at most 2^-53 T+ G or 2^-53 of the low
+// part. 2 asin(sqrt(v)) is so within 12 * 2^-53 * 2^-21.07 = 2^-70.48 of
+// it, below 2^-70.47 with the rest. acos x for |x| <= 1/2 loses nothing
+// (acos x >= pi/3 >= 2 asin x), nor for x < -1/2 (acos x >= 2 pi/3);
+// asin x for x > 1/2 loses at most a factor of 2 (2 asin(sqrt(v)) <=
+// pi/3 <= 2 asin x): 2^-69.47.
 //
 // Tiny arguments: for |x| < 2^-27, atan x = x (1 - x^2/3 + ...) lies within
 // a quarter of the distance to x's neighbours and rounds to x; so does
@@ -234,7 +241,7 @@ static const Pair AtanTable[129] = {
 // 129 rows of 88 bytes, 11,352 bytes. With half as many points the
 // series would be longer and its part from d^2 on four times larger,
 // near 2^-15.8 of asin y: summed in doubles, beyond the bound above.
-static const AsinSeriesRow AsinTable[129] = {
+static const SeriesRow AsinTable[129] = {
     {{0x0p+0, 0x0p+0},
      {0x1p+0, 0x0p+0},
      {0x0p+0, 0x1.5555555555555p-3, 0x0p+0, 0x1.3333333333333p-4, 0x0p+0, 0x1.6db6db6db6db7p-5,
@@ -753,6 +760,273 @@ static const AsinSeriesRow AsinTable[129] = {
       0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.a8f48424a8f02p+1}},  // 128/256
 };
 
+// The Taylor series of G(v) = asin(sqrt(v)) / sqrt(v) about w = j/256,
+// j = 0 to 64, to the term e^8: g_0 = G(w) and g_1 = G'(w) as pairs, g_2
+// to g_8 rounded, from MPFR (tests/mpfr/function_tables.cpp,
+// AsinSeries.h). 65 rows of 88 bytes, 5,720 bytes.
+static const SeriesRow HalfAngleTable[65] = {
+    {{0x1p+0, 0x0p+0},
+     {0x1.5555555555555p-3, 0x1.5555555555555p-57},
+     {0x1.3333333333333p-4, 0x1.6db6db6db6db7p-5, 0x1.f1c71c71c71c7p-6, 0x1.6e8ba2e8ba2e9p-6,
+      0x1.1c4ec4ec4ec4fp-6, 0x1.c99999999999ap-7, 0x1.7a87878787878p-7}},  // 0/256
+    {{0x1.002abde953619p+0, 0x1.182e2dc6ddeedp-54},
+     {0x1.56899bcb76965p-3, 0x1.19be8ccebc819p-57},
+     {0x1.355ab3bf8e653p-4, 0x1.71a19d8b95745p-5, 0x1.f9009eb9ec489p-6, 0x1.75486a092387fp-6,
+      0x1.22a546db68e29p-6, 0x1.d59b5330ccd5ap-7, 0x1.85f74879d26b7p-7}},  // 1/256
+    {{0x1.0055a27e0d033p+0, -0x1.d9ba10494c062p-54},
+     {0x1.57c00cb5d6c4dp-3, 0x1.8deced3c499c1p-58},
+     {0x1.37881f5649a74p-4, 0x1.759af49db2bdp-5, 0x1.002e186580d98p-5, 0x1.7c2bb78a33f3p-6,
+      0x1.292670c09b386p-6, 0x1.e1fa19c1bb7fp-7, 0x1.91cb66f3ded89p-7}},  // 2/256
+    {{0x1.0080ae03da927p+0, 0x1.abdf7a44e433fp-57},
+     {0x1.58f8ae0a81183p-3, -0x1.baaa5e2cde941p-57},
+     {0x1.39bb8c0a4bf59p-4, 0x1.79a32585ee3cbp-5, 0x1.03ed4ae596207p-5, 0x1.83368f37cd1c8p-6,
+      0x1.2fd38dd838507p-6, 0x1.eeb91f86933cap-7, 0x1.9e07bd46fc20ep-7}},  // 3/256
+    {{0x1.00abe0c129e1ep+0, 0x1.7ceb0ee49d42ap-57},
+     {0x1.5a3385d5c7ba5p-3, -0x1.eb397d8471235p-57},
+     {0x1.3bf51056f6636p-4, 0x1.7dba76b193cc1p-5, 0x1.07be4b03969fdp-5, 0x1.8a69fcc33705cp-6,
+      0x1.36adf4c51052cp-6, 0x1.fbdbb63294062p-7, 0x1.aab04fb7fe82ep-7}},  // 4/256
+    {{0x1.00d73afd2bb82p+0, -0x1.137496a9a3d5cp-55},
+     {0x1.5b709a3aad6dp-3, -0x1.3398378026a6ep-58},
+     {0x1.3e34c3227d0b1p-4, 0x1.81e13023d0bcap-5, 0x1.0ba17f8d45494p-5, 0x1.91c71408d611dp-6,
+      0x1.3db70800ed1edp-6, 0x1.04b2a824b9462p-6, 0x1.b7c94e74f4ce6p-7}},  // 5/256
+    {{0x1.0102bcffd6acdp+0, -0x1.c2294c65d2e86p-55},
+     {0x1.5caff17351901p-3, -0x1.60975acbf8597p-58},
+     {0x1.407abbc04feb2p-4, 0x1.86179b807ab0cp-5, 0x1.0f97520c8d0e8p-5, 0x1.994ef15892486p-6,
+      0x1.44f03651dc23ap-6, 0x1.0bacc14366cefp-6, 0x1.c55717a46c2efp-7}},  // 6/256
+    {{0x1.012e6711ea13p+0, 0x1.18fe70d985c75p-54},
+     {0x1.5df191d15e985p-3, 0x1.c32b4cbec446dp-57},
+     {0x1.42c711f3942c8p-4, 0x1.8a5e04172af95p-5, 0x1.13a02edcff157p-5, 0x1.a102b9c10d4c5p-6,
+      0x1.4c5afb447fa3ep-6, 0x1.12de02ab44478p-6, 0x1.d35e398fab313p-7}},  // 7/256
+    {{0x1.015a397cf0f1cp+0, -0x1.eebd6ccfe3ee3p-55},
+     {0x1.5f3581be7b08bp-3, -0x1.5df80d0e7237dp-57},
+     {0x1.4519ddf1ae53p-4, 0x1.8eb4b6eeb1696p-5, 0x1.17bc85421094dp-5, 0x1.a8e39b5dc5e6bp-6,
+      0x1.53f8dfaba4095p-6, 0x1.1a485b2f74257p-6, 0x1.e1e374e962936p-7}},  // 8/256
+    {{0x1.0186348b450a8p+0, -0x1.b0503374dfc3fp-55},
+     {0x1.607bc7bcbcfd8p-3, -0x1.ea2aa44c3bb35p-57},
+     {0x1.47733864dddd9p-4, 0x1.931c02d0e1ac9p-5, 0x1.1becc77e1fd4bp-5, 0x1.b0f2cda8497d3p-6,
+      0x1.5bcb7a2559056p-6, 0x1.21edcd0eae805p-6, 0x1.f0ebbf32694c2p-7}},  // 9/256
+    {{0x1.01b2588811eebp+0, 0x1.7193e5d0a915fp-59},
+     {0x1.61c46a67205d1p-3, 0x1.4776bfe432113p-57},
+     {0x1.49d33a6eeae0ap-4, 0x1.97943856be4d1p-5, 0x1.20316aea481edp-5, 0x1.b93191cc95507p-6,
+      0x1.63d46fa5d1888p-6, 0x1.29d06ecb77b7bp-6, 0x1.003e229f18c07p-6}},  // 10/256
+    {{0x1.01dea5bf5823ep+0, 0x1.733468328b14cp-55},
+     {0x1.630f7071ffbedp-3, -0x1.3986b596e637fp-59},
+     {0x1.4c39fdabe628ap-4, 0x1.9c1da9f504b48p-5, 0x1.248ae80f0cc2fp-5, 0x1.c1a13300caffp-6,
+      0x1.6c15740851102p-6, 0x1.31f26c0eab511p-6, 0x1.084d36ec5f04dp-6}},  // 11/256
+    {{0x1.020b1c7df0575p+0, -0x1.dd547e329c1e5p-55},
+     {0x1.645ce0ab901bap-3, 0x1.aa4517974743p-57},
+     {0x1.4ea79c34fc7a4p-4, 0x1.a0b8ac091d952p-5, 0x1.28f9babde3acap-5, 0x1.ca4306e05d77fp-6,
+      0x1.74904aa670772p-6, 0x1.3a560694e4cd9p-6, 0x1.10a5ee47fdd4cp-6}},  // 12/256
+    {{0x1.0237bd118ea1p+0, -0x1.be04ef1972b0bp-55},
+     {0x1.65acc1fc5f5c2p-3, -0x1.98e25188f477fp-57},
+     {0x1.511c30a35d885p-4, 0x1.a56594e6754b9p-5, 0x1.2d7e622ba868bp-5, 0x1.d3186dcadd533p-6,
+      0x1.7d46c6f608538p-6, 0x1.42fd972757fd2p-6, 0x1.194b3a513f3f5p-6}},  // 13/256
+    {{0x1.026487c8c5d71p+0, -0x1.5fd9b68dc3b6ep-54},
+     {0x1.66ff1b67d5d7p-3, -0x1.40cf6c192d466p-57},
+     {0x1.5397d613373e9p-4, 0x1.aa24bce43fec7p-5, 0x1.3219610c00db1p-5, 0x1.dc22d3468d653p-6,
+      0x1.863acd2e1302p-6, 0x1.4beb8ea0b294cp-6, 0x1.22402e0ae1b39p-6}},  // 14/256
+    {{0x1.02917cf30af12p+0, 0x1.a7adb2d287b54p-56},
+     {0x1.6853f40cbad61p-3, -0x1.b26349fea7264p-57},
+     {0x1.561aa826c605bp-4, 0x1.aef67e6bacd88p-5, 0x1.36cb3dadbd4e8p-5, 0x1.e563ae66ea5c9p-6,
+      0x1.8f6e52f2dcd4ep-6, 0x1.552276fea98dfp-6, 0x1.2b87ff7b1b34ep-6}},  // 15/256
+    {{0x1.02be9ce0b87cdp+0, 0x1.e5d09da2e0f04p-56},
+     {0x1.69ab5325bc359p-3, -0x1.92f480cfede2dp-57},
+     {0x1.58a4c3097aab2p-4, 0x1.b3db36068dd81p-5, 0x1.3b9482183df5dp-5, 0x1.eedc8237524ep-6,
+      0x1.98e36009dd6c2p-6, 0x1.5ea4f480de211p-6, 0x1.35260961b153cp-6}},  // 16/256
+    {{0x1.02ebe7e31223p+0, 0x1.987fcaac5c6c6p-54},
+     {0x1.6b054009f934ep-3, 0x1.d7945f1131cfp-57},
+     {0x1.5b364373369c3p-4, 0x1.b8d3426e75e9cp-5, 0x1.4075bc29e8691p-5, 0x1.f88ede29fb417p-6,
+      0x1.a29c0f159a116p-6, 0x1.6875c6d5d007p-6, 0x1.3f1dcd056b194p-6}},  // 17/256
+    {{0x1.03195e4c483f1p+0, -0x1.5db10ad66eacbp-54},
+     {0x1.6c61c22d908fp-3, 0x1.3614ea7f9ed8dp-58},
+     {0x1.5dcf46ab9f2c9p-4, 0x1.bddf049c54181p-5, 0x1.456f7db7b8204p-5, 0x1.013e2f45b5126p-5,
+      0x1.ac9a8e59f6103p-6, 0x1.7297ca569d2b4p-6, 0x1.4972f41a363c5p-6}},  // 18/256
+    {{0x1.0347006f7b878p+0, 0x1.f599364e6c3a8p-54},
+     {0x1.6dc0e12231f1ap-3, -0x1.69d6f1579b5cap-57},
+     {0x1.606fea8d88a48p-4, 0x1.c2fedfd88edb7p-5, 0x1.4a825cadf56e7p-5, 0x1.0653567d4ef8ap-5,
+      0x1.b6e120895b68p-6, 0x1.7d0df9525a134p-6, 0x1.542952c16e7a1p-6}},  // 19/256
+    {{0x1.0374cea0c0c9fp+0, -0x1.917bff5241c76p-54},
+     {0x1.6f22a497b2ecp-3, -0x1.1753dfe42477ep-57},
+     {0x1.63184d8a79db3p-4, 0x1.c83339cba4b7dp-5, 0x1.4faef3321f01cp-5, 0x1.0b87c07312b39p-5,
+      0x1.c1721d9b2befdp-6, 0x1.87db6d69da14dp-6, 0x1.5f44e9a5ccdc4p-6}},  // 20/256
+    {{0x1.03a2c93524b8ap+0, -0x1.fa0839bb9807dp-54},
+     {0x1.7087145ca76dep-3, 0x1.717c5d2df1a16p-58},
+     {0x1.65c88eae4929bp-4, 0x1.cd7c7a8f56fb3p-5, 0x1.54f5dfc6127a8p-5, 0x1.10dc50072c36ap-5,
+      0x1.cc4ff3abf10e4p-6, 0x1.930360fccb02dp-6, 0x1.6ac9e8349d349p-6}},  // 21/256
+    {{0x1.03d0f082afcc8p+0, -0x1.018bbcddb49ebp-54},
+     {0x1.71ee385efdf05p-3, 0x1.7db681adc40c7p-57},
+     {0x1.6880cda2d3882p-4, 0x1.d2db0cc063b1dp-5, 0x1.5a57c56c813bfp-5, 0x1.1651ef8678809p-5,
+      0x1.d77d27e7c692fp-6, 0x1.9e8930a915517p-6, 0x1.76bcaef5f235ep-6}},  // 22/256
+    {{0x1.03ff44e06a3a4p+0, 0x1.57e12a20797e1p-54},
+     {0x1.735818ac9f631p-3, -0x1.49cf7c184bc9ap-57},
+     {0x1.6b412ab3ceb0cp-4, 0x1.d84f5d90d41d1p-5, 0x1.5fd54bcebf34ap-5, 0x1.1be990f121508p-5,
+      0x1.e2fc577f84043p-6, 0x1.aa705cdd7fe55p-6, 0x1.8321d205ac7bcp-6}},  // 23/256
+    {{0x1.042dc6a65ffbfp+0, -0x1.c7ea28dce95d1p-55},
+     {0x1.74c4bd7412f9dp-3, 0x1.447024c0a3c87p-58},
+     {0x1.6e09c6d2b72bap-4, 0x1.ddd9dcdae5317p-5, 0x1.656f1f63f9fb8p-5, 0x1.21a42e44291fbp-5,
+      0x1.eed038a92ee3dp-6, 0x1.b6bc8b80a5d82p-6, 0x1.8ffe1baf469ddp-6}},  // 24/256
+    {{0x1.045c762da4eefp+0, -0x1.0b3af57119ab9p-54},
+     {0x1.76342f0525f66p-3, 0x1.5eb2705f2781cp-57},
+     {0x1.70dac39adb2dep-4, 0x1.e37afd348fda6p-5, 0x1.6b25f199e7496p-5, 0x1.2782c9c60a168p-5,
+      0x1.fafb9bac480a4p-6, 0x1.c37189ad5c8dfp-6, 0x1.9d568f2e78414p-6}},  // 25/256
+    {{0x1.048b53d05907bp+0, 0x1.634fffed6e2a6p-54},
+     {0x1.77a675d1978bep-3, -0x1.528d08919126ap-59},
+     {0x1.73b4435583413p-4, 0x1.e9333403b700dp-5, 0x1.70fa78fefa889p-5, 0x1.2d866e568c709p-5,
+      0x1.03c0b5fd47221p-5, 0x1.d0934d85b98b1p-6, 0x1.ab306b96e4219p-6}},  // 26/256
+    {{0x1.04ba5fe9ac9aep+0, 0x1.dee668e564503p-54},
+     {0x1.791b9a6dc8fa3p-3, -0x1.304049aecd4b8p-57},
+     {0x1.769668fe39b06p-4, 0x1.ef02f99301918p-5, 0x1.76ed716e31ee3p-5, 0x1.33b02fc1faa3dp-5,
+      0x1.0a3258aaec76bp-5, 0x1.de25f81df9a9fp-6, 0x1.b9912ee52963ep-6}},  // 27/256
+    {{0x1.04e99ad5e4bcdp+0, -0x1.e97a72fe827ep-54},
+     {0x1.7a93a5917200bp-3, 0x1.95773cad8bc91p-57},
+     {0x1.7981584731c02p-4, 0x1.f4eac92767037p-5, 0x1.7cff9c3c8c568p-5, 0x1.3a012b17db906p-5,
+      0x1.10d44881db27bp-5, 0x1.ec2dd7809eaedp-6, 0x1.c87e993bd76bbp-6}},  // 28/256
+    {{0x1.051904f25fb7ap+0, -0x1.6f936d0429397p-54},
+     {0x1.7c0ea01859c8ap-3, 0x1.406473d2a0f92p-57},
+     {0x1.7c75359dcfc46p-4, 0x1.faeb21167524fp-5, 0x1.8331c06839eaap-5, 0x1.407a87055d131p-5,
+      0x1.17a82787c192fp-5, 0x1.faaf68cd2cd25p-6, 0x1.d7feb04eecfa5p-6}},  // 29/256
+    {{0x1.05489e9d99995p+0, 0x1.d177637ec6a2bp-55},
+     {0x1.7d8c930314681p-3, -0x1.15bd4acf6701dp-57},
+     {0x1.7f72262f532e1p-4, 0x1.0082416eab204p-4, 0x1.8984aac99a709p-5, 0x1.471d74339b81dp-5,
+      0x1.1eafa7cddd6cfp-5, 0x1.04d7ad3983ea5p-5, 0x1.e817c300b7dfep-6}},  // 30/256
+    {{0x1.0578683730d95p+0, 0x1.006456719112fp-54},
+     {0x1.7f0d8777c520ap-3, 0x1.ca503c382764fp-57},
+     {0x1.82784feda3b6fp-4, 0x1.039bb99c4f7b5p-4, 0x1.8ff92e461d0a1p-5, 0x1.4deb2da9f4ea3p-5,
+      0x1.25ec8c21a569p-5, 0x1.0c9947450348p-5, 0x1.f8d06d331a1e7p-6}},  // 31/256
+    {{0x1.05a8621feb16bp+0, -0x1.e5b33b1407c5fp-56},
+     {0x1.809186c2e57ddp-3, -0x1.3dcb4d6069407p-60},
+     {0x1.8587d99442dc5p-4, 0x1.06c23d1e75be4p-4, 0x1.9690240516175p-5, 0x1.54e4f93499575p-5,
+      0x1.2d60a8c5df582p-5, 0x1.149f0ea536792p-5, 0x1.0517cde83629dp-5}},  // 32/256
+    {{0x1.05d88cb9b9efap+0, 0x1.693facc7e3994p-54},
+     {0x1.82189a5811769p-3, 0x1.0c04e69d0163ep-64},
+     {0x1.88a0eaad62e6ap-4, 0x1.09f611b82a20dp-4, 0x1.9d4a6ba6a0eecp-5, 0x1.5c0c27cf8bfb9p-5,
+      0x1.350de43493bdbp-5, 0x1.1cebabd30b6e5p-5, 0x1.0e1e4887b5e84p-5}},  // 33/256
+    {{0x1.0608e867bff3p+0, 0x1.cbef5d8580027p-55},
+     {0x1.83a2cbd2d8ba1p-3, 0x1.f59b29d17ecb7p-57},
+     {0x1.8bc3ab9724c6bp-4, 0x1.0d377ef2612d3p-4, 0x1.a428eb7ca4266p-5, 0x1.636216164bd0dp-5,
+      0x1.3cf637ea5652p-5, 0x1.2581e5025d602p-5, 0x1.177f747aee9a1p-5}},  // 34/256
+    {{0x1.0639758e55abfp+0, -0x1.d54b1dcd7b5f8p-54},
+     {0x1.853024f7954ep-3, -0x1.28627e3aded03p-58},
+     {0x1.8ef04588fe1e6p-4, 0x1.1086ce2996342p-4, 0x1.ab2c90c61041ap-5, 0x1.6ae82cb85d24ep-5,
+      0x1.451bb13b61c4ep-5, 0x1.2e649f92a4882p-5, 0x1.213f4f0ee57f3p-5}},  // 35/256
+    {{0x1.066a34930ec8dp+0, -0x1.480f445fedad1p-54},
+     {0x1.86c0afb447a74p-3, -0x1.ea664dc58fe2cp-57},
+     {0x1.9226e29948d98p-4, 0x1.13e44a9be28d4p-4, 0x1.b2564fec71bedp-5, 0x1.729fe0f2f091ap-5,
+      0x1.4d8072330c5d1p-5, 0x1.3796e19346f1dp-5, 0x1.2b620760c5554p-5}},  // 36/256
+    {{0x1.069b25dcbf5e5p+0, 0x1.b0de558bfeeebp-62},
+     {0x1.8854762178681p-3, -0x1.988da7586374dp-61},
+     {0x1.9567adc2fdc6cp-4, 0x1.1750417792651p-4, 0x1.b9a724c3f0b55p-5, 0x1.7a8ab50fe71bep-5,
+      0x1.5626b27e22cfp-5, 0x1.411bd35cae4a2p-5, 0x1.35ec01097d68bp-5}},  // 37/256
+    {{0x1.06cc49d38146cp+0, -0x1.b55394f4fc07bp-55},
+     {0x1.89eb82831feecp-3, 0x1.a6bff32492805p-57},
+     {0x1.98b2d2eb9bb1fp-4, 0x1.1acb01ea3c0e2p-4, 0x1.c12012cdd97bcp-5, 0x1.82aa38ea7698bp-5,
+      0x1.5f10c060bee1cp-5, 0x1.4af6c13f58f61p-5, 0x1.40e1d6f15cfedp-5}},  // 38/256
+    {{0x1.06fda0e0b99ebp+0, 0x1.dc1511ff067d8p-55},
+     {0x1.8b85df4993e24p-3, 0x1.9d75b6789ce19p-57},
+     {0x1.9c087ee93c8eap-4, 0x1.1e54dd305f049p-4, 0x1.c8c2257dcb27ep-5, 0x1.8b000a79b5188p-5,
+      0x1.684101b83836dp-5, 0x1.552b1d4a305bep-5, 0x1.4c485e4e344e6p-5}},  // 39/256
+    {{0x1.072f2b6f1e601p+0, -0x1.2dcbb0541997p-54},
+     {0x1.8d2397127aebap-3, 0x1.ead0c497955fbp-57},
+     {0x1.9f68df88da518p-4, 0x1.21ee26a5900d9p-4, 0x1.d08e7081aa23cp-5, 0x1.938dd66155e57p-5,
+      0x1.71b9f509d6d95p-5, 0x1.5fbc812983428p-5, 0x1.5824a9ceb0a55p-5}},  // 40/256
+    {{0x1.0760e9eabc1b8p+0, -0x1.dc43b31f52d2fp-55},
+     {0x1.8ec4b4a9c6cd2p-3, 0x1.687b97ccfa04ap-63},
+     {0x1.a2d42394c5296p-4, 0x1.259733d5381a8p-4, 0x1.d886100c7691fp-5, 0x1.9c555888e6af9p-5,
+      0x1.7b7e329ef91e3p-5, 0x1.6aaeb0201995cp-5, 0x1.647c0cf5d905cp-5}},  // 41/256
+    {{0x1.0792dcc0fbd2p+0, -0x1.5bf23ee4f9d54p-56},
+     {0x1.9069430ab5089p-3, 0x1.c8a8a8d82345fp-58},
+     {0x1.a64a7adb4cd8p-4, 0x1.29505c8bebd81p-4, 0x1.e0aa292427d0ep-5, 0x1.a5585cb9dfca4p-5,
+      0x1.85906daf68e6ep-5, 0x1.7605991beed01p-5, 0x1.71541fa9c3b1fp-5}},  // 42/256
+    {{0x1.07c50460a8eeap+0, 0x1.61c0ffcba96eap-54},
+     {0x1.92114d60d649dp-3, -0x1.01b535f2ee2f9p-60},
+     {0x1.a9cc16359efe6p-4, 0x1.2d19fae962169p-4, 0x1.e8fbe9f2b0135p-5, 0x1.ae98bf44dee5ep-5,
+      0x1.8ff3759aa78dep-5, 0x1.81c558e839eb6p-5, 0x1.7eb2c1f8d41cdp-5}},  // 43/256
+    {{0x1.07f76139f761dp+0, 0x1.fa1046481bb82p-54},
+     {0x1.93bcdf091cca5p-3, 0x1.859d9515dcfbep-57},
+     {0x1.ad59278edc42ap-4, 0x1.30f46b730f805p-4, 0x1.f17c8a1a4cc81p-5, 0x1.b8186dae6882cp-5,
+      0x1.9aaa373103b3p-5, 0x1.8df23c7e851adp-5, 0x1.8c9e20190bc3dp-5}},  // 44/256
+    {{0x1.0829f3be89dedp+0, -0x1.f8730d98f2738p-54},
+     {0x1.956c0392f1e69p-3, -0x1.c666f55004aep-59},
+     {0x1.b0f1e1eb66495p-4, 0x1.34e00d276e5cep-4, 0x1.fa2d4b0d4a63cp-5, 0x1.c1d9676391702p-5,
+      0x1.a5b7be0d58d31p-5, 0x1.9a90c378b4e35p-5, 0x1.9b1cb6a537f97p-5}},  // 45/256
+    {{0x1.085cbc61783c1p+0, 0x1.0a6e9efa20176p-54},
+     {0x1.971ec6c1531e3p-3, 0x1.dcdda2216190cp-60},
+     {0x1.b49679706890dp-4, 0x1.38dd4191f972p-4, 0x1.0187bc34b2094p-4, 0x1.cbddbe76f715p-5,
+      0x1.b11f3600661f8p-5, 0x1.a7a5a2a5fd828p-5, 0x1.aa35571c0ae9fp-5}},  // 46/256
+    {{0x1.088fbb9755f88p+0, -0x1.0003b3e3975ffp-59},
+     {0x1.98d5348bf6bbep-3, 0x1.bb821d39106d1p-57},
+     {0x1.b847236b9e537p-4, 0x1.3cec6cdfe161cp-4, 0x1.0612342b74f48p-4, 0x1.d627986672f92p-5,
+      0x1.bce3ec8eb877ep-5, 0x1.b535c6c4e72b7p-5, 0x1.b9ef2ca577948p-5}},  // 47/256
+    {{0x1.08c2f1d638e4cp+0, 0x1.b47c159534a3dp-56},
+     {0x1.9a8f592078624p-3, -0x1.ea339145b65cdp-57},
+     {0x1.bc04165b57aacp-4, 0x1.410df5f58441fp-4, 0x1.0ab6bdf5ed2c8p-4, 0x1.e0b92ee9fc1bcp-5,
+      0x1.c909528232c72p-5, 0x1.c3465764a5942p-5, 0x1.ca51c122f7714p-5}},  // 48/256
+    {{0x1.08f65f95bff36p+0, 0x1.66e05be180511p-55},
+     {0x1.9c4d40e38dbe3p-3, 0x1.d3712bf172f95p-57},
+     {0x1.bfcd89f6c0473p-4, 0x1.45424684af802p-4, 0x1.0f760fc98efc7p-4, 0x1.eb94d0cc2f188p-5,
+      0x1.d592fd90506b5p-5, 0x1.d1dcb9f02dd6p-5, 0x1.db65028fb588fp-5}},  // 49/256
+    {{0x1.092a054f1a2fcp+0, -0x1.2f657224e983p-54},
+     {0x1.9e0ef87243a2bp-3, -0x1.57d2ed459a16p-58},
+     {0x1.c3a3b7366a272p-4, 0x1.4989cb23b4883p-4, 0x1.1450e5bc0b8f6p-4, 0x1.f6bce2ccfcf4ep-5,
+      0x1.e284aa164ec93p-5, 0x1.e0fe94e59eea6p-5, 0x1.ed3148b5f64cep-5}},  // 50/256
+    {{0x1.095de37d0ddd2p+0, -0x1.09075494d0b0dp-54},
+     {0x1.9fd48ca343d11p-3, -0x1.23fa80f3ae408p-57},
+     {0x1.c786d85d1ed39p-4, 0x1.4de4f365590a2p-4, 0x1.194801fb5cafp-4, 0x1.0119f04783dbcp-4,
+      0x1.efe23cec7dd64p-5, 0x1.f0b1d33cbd4cap-5, 0x1.ffbf5b3f761d6p-5}},  // 51/256
+    {{0x1.0991fa9bffbf4p+0, -0x1.ca1140a1abbf4p-58},
+     {0x1.a19e0a8823b7fp-3, 0x1.172dbbab96f26p-60},
+     {0x1.cb772900f9c1dp-4, 0x1.525431f1ac231p-4, 0x1.1e5c2d082fd6ap-4, 0x1.06fe2ec81dd1fp-4,
+      0x1.fdafc5520b4a3p-5, 0x1.007e53ffb8dfap-4, 0x1.098c3c1371547p-4}},  // 52/256
+    {{0x1.09c64b29fa8d2p+0, 0x1.fcdcb990472bbp-54},
+     {0x1.a36b7f6ebc71cp-3, 0x1.ddbf85158e8fdp-57},
+     {0x1.cf74e614ce99p-4, 0x1.56d7fc9fca21bp-4, 0x1.238e35f2cd6e2p-4, 0x1.0d0c83171e149p-4,
+      0x1.05f8bf7958b43p-4, 0x1.08f2c90bb70a9p-4, 0x1.13a32d4882ea1p-4}},  // 53/256
+    {{0x1.09fad5a6b68f9p+0, 0x1.aa1f06e92964ep-56},
+     {0x1.a53cf8e28c50dp-3, -0x1.45c9a6949f611p-57},
+     {0x1.d3804df1de349p-4, 0x1.5b70cc909912p-4, 0x1.28def29a9a832p-4, 0x1.1346505ba2276p-4,
+      0x1.0d55ea03e4825p-4, 0x1.11b9b02a28bf3p-4, 0x1.1e29a10a5a292p-4}},  // 54/256
+    {{0x1.0a2f9a93a16c3p+0, 0x1.c9648b487d227p-54},
+     {0x1.a71284ae2248ap-3, 0x1.de5c44f5476eep-57},
+     {0x1.d799a061dd5f7p-4, 0x1.601f1e4a88b9dp-4, 0x1.2e4f3ff054f27p-4, 0x1.19ad074411d5cp-4,
+      0x1.14f1afcb2b518p-4, 0x1.1ad69ad6f03cap-4, 0x1.2924fd3c8ba15p-4}},  // 55/256
+    {{0x1.0a649a73e61f2p+0, 0x1.74ac0d817e9c7p-55},
+     {0x1.a8ec30dc9389p-3, -0x1.8ab1c0eef300cp-59},
+     {0x1.dbc11ea95061dp-4, 0x1.64e371d66132cp-4, 0x1.33e0023b2ba75p-4, 0x1.2042269c0568fp-4,
+      0x1.1cce77e5e23b7p-4, 0x1.244d46e311babp-4, 0x1.349af1f93bef4p-4}},  // 56/256
+    {{0x1.0a99d5cc75236p+0, -0x1.b2a6699411e97p-55},
+     {0x1.aaca0bbafb9f4p-3, -0x1.f06f1c3c4b3a6p-57},
+     {0x1.dff70b923e9fdp-4, 0x1.69be4add2bd82p-4, 0x1.39922560d661p-4, 0x1.27073be9724d9p-4,
+      0x1.24eec43d8b5cfp-4, 0x1.2e21a0d7c16c6p-4, 0x1.40917df327ad8p-4}},  // 57/256
+    {{0x1.0acf4d240ccc4p+0, 0x1.da890f3b40bd3p-54},
+     {0x1.acac23da07796p-3, 0x1.0597dbd213462p-57},
+     {0x1.e43bab7741a9p-4, 0x1.6eb030c742d08p-4, 0x1.3f669d30d2577p-4, 0x1.2dfde411826eap-4,
+      0x1.2d5532de42b3ap-4, 0x1.3857c67d9fdd2p-4, 0x1.4d0ef32002521p-4}},  // 58/256
+    {{0x1.0b05010341d11p+0, 0x1.dfd015633ffafp-55},
+     {0x1.ae92880f8ba75p-3, 0x1.caab81bd971a8p-57},
+     {0x1.e88f444ef340ep-4, 0x1.73b9aedc94159p-4, 0x1.455e65b2eb1b3p-4, 0x1.3527cc05807fdp-4,
+      0x1.36047f58c30adp-4, 0x1.42f4098a7b5e7p-4, 0x1.5a19fbb03b42bp-4}},  // 59/256
+    {{0x1.0b3af1f4880bbp+0, 0x1.f450fb78d32bap-56},
+     {0x1.b07d4778263adp-3, 0x1.d533e28ec4262p-57},
+     {0x1.ecf21db7be0e7p-4, 0x1.78db5466257c2p-4, 0x1.4b7a83793930dp-4, 0x1.3c86b17849c08p-4,
+      0x1.3eff8437b943ep-4, 0x1.4dfaf27817389p-4, 0x1.67b99f599a2b3p-4}},  // 60/256
+    {{0x1.0b7120843b6ccp+0, 0x1.d09bdc995d7ffp-59},
+     {0x1.b26c7178ecab6p-3, 0x1.374cb275dc8a4p-59},
+     {0x1.f164810414cadp-4, 0x1.7e15b4d0e7eaap-4, 0x1.51bc03f5c2295p-4, 0x1.441c639cbc7e2p-4,
+      0x1.48493c898e685p-4, 0x1.59714386a6794p-4, 0x1.75f548fa8d536p-4}},  // 61/256
+    {{0x1.0ba78d40a926p+0, -0x1.57b07a441e242p-54},
+     {0x1.b46015c12626p-3, 0x1.c432b259a1424p-57},
+     {0x1.f5e6b94713f33p-4, 0x1.836967d1e89ffp-4, 0x1.5823fdd3e860ep-4, 0x1.4beac3eda1c78p-4,
+      0x1.51e4c57fe45aap-4, 0x1.655bfbedd8d6ap-4, 0x1.84d4cc9c76fd7p-4}},  // 62/256
+    {{0x1.0bde38ba190ccp+0, 0x1.7e15159daad9cp-56},
+     {0x1.b658444c12b6p-3, 0x1.4f413d93b9659p-67},
+     {0x1.fa791361922ebp-4, 0x1.88d7098bf0289p-4, 0x1.5eb39155db183p-4, 0x1.53f3c6ff98687p-4,
+      0x1.5bd5602615c7ep-4, 0x1.71c05b3f8c6a3p-4, 0x1.94606ddbc27f1p-4}},  // 63/256
+    {{0x1.0c152382d7366p+0, -0x1.ee6913347c2a6p-54},
+     {0x1.b8550d62bfb6dp-3, -0x1.d10aec3f116d5p-57},
+     {0x1.ff1bde0fa3ca3p-4, 0x1.8e5f3ab69f6abp-4, 0x1.656be8b63a4dfp-4, 0x1.5c39755d8f6abp-4,
+      0x1.661e733020405p-4, 0x1.7ea3e4ff6f5ffp-4, 0x1.a4a0e6bd0fa18p-4}},  // 64/256
+};
+
 // pi and pi/2 as pairs (tests/mpfr/function_tables.cpp).
 constexpr Pair Pi = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr Pair HalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
@@ -845,42 +1119,38 @@ template <class Product>
   return Difference(HalfPi, r);
 }
 
-// asin(c + d) for the row of c = i/256 and |d| <= 2^-9, with c + d in
-// [0, 1/2]; extra (far below the result) joins the low part. angle +
-// slope d comes as a pair from the exact product and a two-sum, the rest
-// of the series, d^2 q with q = a_2 + a_3 d + ... + a_8 d^6 (by Estrin's
-// scheme), in doubles.
+// f(c + d) for a row of f's series about c and |d| <= 2^-9: value +
+// slope d as a pair from the exact product and a quick two-sum (the value
+// is 0 or above |slope d|), the rest of the series, d^2 q with
+// q = a_2 + a_3 d + ... + a_8 d^6 (by Estrin's scheme), in doubles.
 template <class Product>
-[[gnu::always_inline]] inline Pair AsinSeriesSum(const AsinSeriesRow &row, double d, double extra) {
+[[gnu::always_inline]] inline Pair SeriesSum(const SeriesRow &row, double d) {
   const double *a = row.terms;
   const double z = d * d;
   const double q = MulAdd<Product>(
       z * z, MulAdd<Product>(z, a[6], MulAdd<Product>(d, a[5], a[4])),
       MulAdd<Product>(z, MulAdd<Product>(d, a[3], a[2]), MulAdd<Product>(d, a[1], a[0])));
   const Pair p = TwoProduct<Product>(row.slope.hi, d);
-  const Pair s = QuickTwoSum(row.angle.hi, p.hi);  // asin c is 0 or at least 2^-8 > |p.hi|
-  const double rest = (p.lo + MulAdd<Product>(row.slope.lo, d, extra)) + (row.angle.lo + s.lo);
+  const Pair s = QuickTwoSum(row.value.hi, p.hi);
+  const double rest = (p.lo + row.slope.lo * d) + (row.value.lo + s.lo);
   return {s.hi, MulAdd<Product>(z, q, rest)};
 }
 
-// acos a = 2 asin y for 1/2 < a < 1, y = sqrt(v), v = (1 - a) / 2 (exact),
-// y as r + rl from the root r and its remainder: rl = (v - r^2) / 2r,
-// taken as (v - r^2) r / 2v with the inverse of v computed beside the
-// root. The series is summed at d = r - c, and rl enters as
-// rl (a_1 + 2 a_2 d + 3 a_3 d^2), off the chain of the sum.
+// acos a = 2 asin(sqrt(v)) = 2 sqrt(v) G(v) for 1/2 < a < 1, with
+// v = (1 - a) / 2 (exact): G's series about the nearest j/256 at v, side
+// by side with the root; sqrt(v) as r + rl from the root r and its
+// remainder, rl = (v - r^2) / 2r taken as (v - r^2) r / 2v with the
+// inverse of v computed beside the root.
 template <class Product>
 [[gnu::always_inline]] inline Pair TwiceHalfAngle(double a) {
   const double v = (1.0 - a) * 0.5;                  // exact
   const double inverse = 1.0 / v, r = std::sqrt(v);  // the root correctly rounded
-  const double shifted = r + AsinPointShift;
-  const double c = shifted - AsinPointShift;
-  const AsinSeriesRow &row = AsinTable[Bits(shifted) & 0xFF];
-  const double d = r - c;  // exact
+  const double shifted = v + AsinPointShift;
+  const double w = shifted - AsinPointShift;
+  const Pair g = SeriesSum<Product>(HalfAngleTable[Bits(shifted) & 0xFF], v - w);  // exact
   const double rl = Product::Remainder(v, r, r) * (0.5 * r * inverse);
-  const double slope =
-      MulAdd<Product>(d, MulAdd<Product>(d, 3.0 * row.terms[1], 2.0 * row.terms[0]), row.slope.hi);
-  const Pair t = AsinSeriesSum<Product>(row, d, rl * slope);
-  return {2.0 * t.hi, 2.0 * t.lo};
+  const Pair p = TwoProduct<Product>(r, g.hi);
+  return {2.0 * p.hi, 2.0 * (p.lo + MulAdd<Product>(r, g.lo, rl * g.hi))};
 }
 
 // asin a for 2^-26 <= a <= 1/2: the series about the nearest c = i/256,
@@ -891,9 +1161,9 @@ template <class Product>
 [[gnu::always_inline]] inline Pair SmallAsin(double a) {
   const double shifted = a + AsinPointShift;
   const double c = shifted - AsinPointShift;
-  const AsinSeriesRow &row = AsinTable[Bits(shifted) & 0xFF];
-  if (c == a) return row.angle;
-  return AsinSeriesSum<Product>(row, a - c, 0.0);
+  const SeriesRow &row = AsinTable[Bits(shifted) & 0xFF];
+  if (c == a) return row.value;
+  return SeriesSum<Product>(row, a - c);
 }
 
 template <class Product>
@@ -971,7 +1241,8 @@ double AcosSplit(double x) { return AcosWith<SplitProduct>(x); }
 
 }  // namespace
 
-std::span<const AsinSeriesRow> AsinSeries() { return AsinTable; }
+std::span<const SeriesRow> AsinSeries() { return AsinTable; }
+std::span<const SeriesRow> HalfAngleSeries() { return HalfAngleTable; }
 
 double AccurateAtan(double x) {
   return Signed(BigAtan(BigFloat::FromDouble(std::fabs(x))).ToDouble(), x < 0);

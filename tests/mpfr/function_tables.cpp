@@ -144,6 +144,50 @@ int main() {
   std::printf("// largest T+ over asin(c + d): 2^%.2f; times the half angle's factor: 2^%.2f\n",
               std::log2(worstShare), std::log2(worstHalfAngle));
 
+  // The half angles: G(v) = asin(sqrt(v)) / sqrt(v) about w = j/256, j = 0
+  // to 64 (AsinSeries.h), as asin's series; the largest rest beyond e^8
+  // and sum of the terms' magnitudes from e^2 on, for |e| <= 2^-9, against
+  // the least G(w + e).
+  std::printf("// G(j/256 + e): g_0, g_1, g_2 to g_8\n");
+  double worstHalfRest = 0, worstHalfShare = 0;
+  for (int j = 0; j <= 64; ++j) {
+    mpfr_t a[25];
+    for (mpfr_t &term : a) mpfr_init2(term, 400);
+    MpfrTest::HalfAngleSeriesAbout(j, a, 25);
+    std::snprintf(comment, sizeof comment, "%d/256", j);
+    char value[96], slope[96];
+    PairText(a[0], value, sizeof value);
+    PairText(a[1], slope, sizeof slope);
+    std::printf("{%s, %s, {", value, slope);
+    for (int k = 2; k <= 8; ++k)
+      std::printf("%a%s", mpfr_get_d(a[k], MPFR_RNDN) + 0.0, k < 8 ? ", " : "}},  // ");
+    std::printf("%s\n", comment);
+    for (const int from : {2, 9}) {
+      mpfr_set_ui(v, 0, MPFR_RNDN);
+      for (int k = 24; k >= from; --k) {
+        mpfr_add(v, v, a[k], MPFR_RNDN);
+        mpfr_mul_2si(v, v, -9, MPFR_RNDN);
+      }
+      for (int k = 1; k < from; ++k) mpfr_mul_2si(v, v, -9, MPFR_RNDN);
+      // G is increasing and at least 1: the least G(w + e) at w - 2^-9.
+      const double least = j == 0 ? 0.0 : j / 256.0 - 0x1p-9;
+      if (least == 0) {
+        mpfr_set_ui(w, 1, MPFR_RNDN);
+      } else {
+        mpfr_set_d(w, least, MPFR_RNDN);
+        mpfr_sqrt(w, w, MPFR_RNDN);
+        mpfr_asin(w, w, MPFR_RNDN);
+        mpfr_div_d(w, w, std::sqrt(least), MPFR_RNDN);
+      }
+      mpfr_div(v, v, w, MPFR_RNDN);
+      double &worst = from == 2 ? worstHalfShare : worstHalfRest;
+      worst = std::fmax(worst, mpfr_get_d(v, MPFR_RNDN));
+    }
+    for (mpfr_t &term : a) mpfr_clear(term);
+  }
+  std::printf("// largest rest beyond e^8 over G: 2^%.2f; largest T+ over G: 2^%.2f\n",
+              std::log2(worstHalfRest), std::log2(worstHalfShare));
+
   // The reduction of sin, cos and tan (core/Trigonometric.cpp): 2/pi
   // rounded and its first 320 bits; pi/2 in two pieces of 33 bits and the
   // rest rounded, and as a pair and the rest rounded.
