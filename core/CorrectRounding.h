@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "core/Arithmetic.h"
@@ -18,7 +19,7 @@ namespace Eval1 {
 // round alike; lo + e and lo - e are each rounded once, and that error,
 // 2^-53 |lo +- e|, is covered by the bound's margin over the callers'
 // proven errors (the arc functions pass a lo of up to 2^-17.2 |hi|, not
-// normalized: 2^-70.2 |hi|, against margins of 2^-67.6 |hi| and more).
+// normalized: 2^-70.2 |hi|, against margins of 2^-68.2 |hi| and more).
 // Needs rounding to nearest.
 inline bool RoundsSurely(Pair v, double bound, double &result) {
   const double e = std::fabs(v.hi) * bound;
@@ -68,6 +69,18 @@ double AccurateLog10(double x);
 double AccurateAtan(double x);
 double AccurateAsin(double x);  // |x| < 1
 double AccurateAcos(double x);  // |x| < 1
+
+// The Taylor series that the fast path of asin and acos sums
+// (ArcFunctions.cpp), f(c + d) = value + slope d + terms[0] d^2 + ... +
+// terms[6] d^8 + ..., value and slope as pairs, the terms rounded (for the
+// tests): AsinSeries, asin about c = i/256, i = 0 to 128; HalfAngleSeries,
+// G(v) = asin(sqrt(v)) / sqrt(v) about c = j/256, j = 0 to 64.
+struct SeriesRow {
+  Pair value, slope;
+  double terms[7];
+};
+std::span<const SeriesRow> AsinSeries();
+std::span<const SeriesRow> HalfAngleSeries();
 
 // atan of a finite x, asin and acos of a |x| < 1, correctly rounded
 // (ArcFunctions.cpp).

@@ -11,16 +11,25 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "AsinSeries.h"
+
 namespace {
 
-void PrintPair(mpfr_t v, const char *comment, const char *opening = "{") {
+// v as a pair {hi, lo} in text.
+void PairText(mpfr_t v, char *text, std::size_t size) {
   mpfr_t rest;
   mpfr_init2(rest, 400);
   const double hi = mpfr_get_d(v, MPFR_RNDN) + 0.0;  // -0 as 0
   mpfr_sub_d(rest, v, hi, MPFR_RNDN);
   const double lo = mpfr_get_d(rest, MPFR_RNDN) + 0.0;
-  std::printf("%s%a, %a},  // %s\n", opening, hi, lo, comment);
+  std::snprintf(text, size, "{%a, %a}", hi, lo);
   mpfr_clear(rest);
+}
+
+void PrintPair(mpfr_t v, const char *comment, const char *opening = "{") {
+  char text[96];
+  PairText(v, text, sizeof text);
+  std::printf("%s%s,  // %s\n", opening, text + 1, comment);
 }
 
 }  // namespace
@@ -75,19 +84,109 @@ int main() {
     std::snprintf(comment, sizeof comment, "%d/128", i);
     PrintPair(v, comment);
   }
-  // asin: for S = i/256, asin S and C = sqrt(1 - S^2).
-  std::printf("// asin(i/256), sqrt(1 - (i/256)^2)\n");
+  // asin: the Taylor series about c = i/256 to the term d^8 (AsinSeries.h),
+  // a_0 and a_1 as pairs, a_2 to a_8 rounded; and the largest rest of the
+  // series beyond d^8 for |d| <= 2^-9, against asin(c + d), from the
+  // next 16 terms, and the bounds on the sum of the terms from d^2 on that
+  // the error bound takes (core/ArcFunctions.cpp).
+  std::printf("// asin(i/256 + d): a_0, a_1, a_2 to a_8\n");
+  double worstRest = 0, worstShare = 0, worstHalfAngle = 0;
   for (int i = 0; i <= 128; ++i) {
-    mpfr_set_ui(v, i, MPFR_RNDN);
-    mpfr_div_ui(v, v, 256, MPFR_RNDN);
-    mpfr_sqr(w, v, MPFR_RNDN);
-    mpfr_ui_sub(w, 1, w, MPFR_RNDN);
-    mpfr_sqrt(w, w, MPFR_RNDN);
-    mpfr_asin(v, v, MPFR_RNDN);
+    mpfr_t a[25];
+    for (mpfr_t &term : a) mpfr_init2(term, 400);
+    MpfrTest::AsinSeriesAbout(i, a, 25);
     std::snprintf(comment, sizeof comment, "%d/256", i);
-    PrintPair(v, comment, "{{");
-    PrintPair(w, "", "  {");
+    char angle[96], slope[96];
+    PairText(a[0], angle, sizeof angle);
+    PairText(a[1], slope, sizeof slope);
+    std::printf("{%s, %s, {", angle, slope);
+    for (int k = 2; k <= 8; ++k)
+      std::printf("%a%s", mpfr_get_d(a[k], MPFR_RNDN) + 0.0, k < 8 ? ", " : "}},  // ");
+    std::printf("%s\n", comment);
+    for (const double d : {-0x1p-9, 0x1p-9}) {
+      const double x = i / 256.0 + d;
+      if (x <= 0 || x > 0.5) continue;
+      mpfr_set_d(w, x, MPFR_RNDN);
+      mpfr_asin(w, w, MPFR_RNDN);
+      mpfr_set_ui(v, 0, MPFR_RNDN);
+      for (int k = 24; k > 8; --k) {  // the rest, by Horner's scheme
+        mpfr_add(v, v, a[k], MPFR_RNDN);
+        mpfr_mul_d(v, v, std::fabs(d), MPFR_RNDN);
+      }
+      for (int k = 0; k < 8; ++k) mpfr_mul_d(v, v, std::fabs(d), MPFR_RNDN);
+      mpfr_div(v, v, w, MPFR_RNDN);
+      worstRest = std::fmax(worstRest, mpfr_get_d(v, MPFR_RNDN));
+    }
+    // T+ = a_2 |d|^2 + ... + a_8 |d|^8 at |d| = 2^-9 over the least
+    // asin(c + d), and times 2 asin y / (pi/2 - 2 asin y) at the greatest y.
+    mpfr_set_ui(v, 0, MPFR_RNDN);
+    for (int k = 8; k >= 2; --k) {
+      mpfr_add(v, v, a[k], MPFR_RNDN);
+      mpfr_mul_2si(v, v, -9, MPFR_RNDN);
+    }
+    mpfr_mul_2si(v, v, -9, MPFR_RNDN);
+    mpfr_set_d(w, i == 0 ? 0x1p-9 : i / 256.0 - 0x1p-9, MPFR_RNDN);
+    mpfr_asin(w, w, MPFR_RNDN);
+    mpfr_div(v, v, w, MPFR_RNDN);
+    const double share = mpfr_get_d(v, MPFR_RNDN);
+    worstShare = std::fmax(worstShare, share);
+    mpfr_set_d(w, std::fmin(i / 256.0 + 0x1p-9, 0.5), MPFR_RNDN);
+    mpfr_asin(w, w, MPFR_RNDN);
+    mpfr_mul_2ui(w, w, 1, MPFR_RNDN);
+    mpfr_const_pi(v, MPFR_RNDN);
+    mpfr_div_2ui(v, v, 1, MPFR_RNDN);
+    mpfr_sub(v, v, w, MPFR_RNDN);
+    mpfr_div(w, w, v, MPFR_RNDN);
+    worstHalfAngle = std::fmax(worstHalfAngle, share * mpfr_get_d(w, MPFR_RNDN));
+    for (mpfr_t &term : a) mpfr_clear(term);
   }
+  std::printf("// largest rest beyond d^8 over asin(c + d): 2^%.2f\n", std::log2(worstRest));
+  std::printf("// largest T+ over asin(c + d): 2^%.2f; times the half angle's factor: 2^%.2f\n",
+              std::log2(worstShare), std::log2(worstHalfAngle));
+
+  // The half angles: G(v) = asin(sqrt(v)) / sqrt(v) about w = j/256, j = 0
+  // to 64 (AsinSeries.h), as asin's series; the largest rest beyond e^8
+  // and sum of the terms' magnitudes from e^2 on, for |e| <= 2^-9, against
+  // the least G(w + e).
+  std::printf("// G(j/256 + e): g_0, g_1, g_2 to g_8\n");
+  double worstHalfRest = 0, worstHalfShare = 0;
+  for (int j = 0; j <= 64; ++j) {
+    mpfr_t a[25];
+    for (mpfr_t &term : a) mpfr_init2(term, 400);
+    MpfrTest::HalfAngleSeriesAbout(j, a, 25);
+    std::snprintf(comment, sizeof comment, "%d/256", j);
+    char value[96], slope[96];
+    PairText(a[0], value, sizeof value);
+    PairText(a[1], slope, sizeof slope);
+    std::printf("{%s, %s, {", value, slope);
+    for (int k = 2; k <= 8; ++k)
+      std::printf("%a%s", mpfr_get_d(a[k], MPFR_RNDN) + 0.0, k < 8 ? ", " : "}},  // ");
+    std::printf("%s\n", comment);
+    for (const int from : {2, 9}) {
+      mpfr_set_ui(v, 0, MPFR_RNDN);
+      for (int k = 24; k >= from; --k) {
+        mpfr_add(v, v, a[k], MPFR_RNDN);
+        mpfr_mul_2si(v, v, -9, MPFR_RNDN);
+      }
+      for (int k = 1; k < from; ++k) mpfr_mul_2si(v, v, -9, MPFR_RNDN);
+      // G is increasing and at least 1: the least G(w + e) at w - 2^-9.
+      const double least = j == 0 ? 0.0 : j / 256.0 - 0x1p-9;
+      if (least == 0) {
+        mpfr_set_ui(w, 1, MPFR_RNDN);
+      } else {
+        mpfr_set_d(w, least, MPFR_RNDN);
+        mpfr_sqrt(w, w, MPFR_RNDN);
+        mpfr_asin(w, w, MPFR_RNDN);
+        mpfr_div_d(w, w, std::sqrt(least), MPFR_RNDN);
+      }
+      mpfr_div(v, v, w, MPFR_RNDN);
+      double &worst = from == 2 ? worstHalfShare : worstHalfRest;
+      worst = std::fmax(worst, mpfr_get_d(v, MPFR_RNDN));
+    }
+    for (mpfr_t &term : a) mpfr_clear(term);
+  }
+  std::printf("// largest rest beyond e^8 over G: 2^%.2f; largest T+ over G: 2^%.2f\n",
+              std::log2(worstHalfRest), std::log2(worstHalfShare));
 
   // The reduction of sin, cos and tan (core/Trigonometric.cpp): 2/pi
   // rounded and its first 320 bits; pi/2 in two pieces of 33 bits and the

@@ -8,7 +8,10 @@
 
 #include <cfloat>
 #include <cstdio>
+#include <span>
+#include <string>
 
+#include "AsinSeries.h"
 #include "FunctionTable.h"
 #include "core/CorrectRounding.h"
 #include "core/MathFunctions.h"
@@ -17,6 +20,7 @@
 namespace {
 
 using MpfrTest::FunctionRow;
+using MpfrTest::Hex;
 
 // The doubles nearest to k pi/2: k = 1 to 8 and k next to powers of two
 // up to 2^52, so that r runs down to 2^-60 and every quadrant comes.
@@ -200,13 +204,80 @@ TEST_P(CorrectlyRounded, HardCases) {
 }
 
 // The multiples of 1/256 in [-1, 1]: the arc functions' table points,
-// where asin and acos take the tabulated angle without the root.
+// where asin and acos take the tabulated angle alone (d = 0).
 TEST_P(CorrectlyRounded, TablePoints) {
   const FunctionRow &row = GetParam();
   std::vector<double> arguments;
   for (int k = -256; k <= 256; ++k)
     if (MpfrTest::InDomain(row, k / 256.0)) arguments.push_back(k / 256.0);
   EXPECT_EQ(MpfrTest::CheckFunction(row, arguments), 0);
+}
+
+// The series of asin's fast path: asin about i/256 and
+// G(v) = asin(sqrt(v)) / sqrt(v) about j/256. Each term is the series'
+// value rounded (value and slope as the nearest double and the nearest to
+// the rest), and the series itself, to d^8 in full precision, lies as
+// close to the function at the ends of each point's interval |d| <= 2^-9
+// as the error bound in core/ArcFunctions.cpp takes it.
+struct SeriesTable {
+  const char *name;
+  std::span<const Eval1::SeriesRow> rows;
+  std::size_t size;
+  void (*series)(int, mpfr_t *, int);
+  double last;  // the domain's end, from 0
+  double rest;  // the bound on the rest beyond d^8, relative
+  void (*function)(mpfr_ptr, double);
+};
+
+TEST(SeriesTables, TermsAreTheSeriesRounded) {
+  const SeriesTable tables[] = {
+      {"asin", Eval1::AsinSeries(), 129, MpfrTest::AsinSeriesAbout, 0.5, 0x1p-77,
+       [](mpfr_ptr out, double x) {
+         mpfr_set_d(out, x, MPFR_RNDN);
+         mpfr_asin(out, out, MPFR_RNDN);
+       }},
+      {"G", Eval1::HalfAngleSeries(), 65, MpfrTest::HalfAngleSeriesAbout, 0.25, 0x1p-84,
+       [](mpfr_ptr out, double v) {
+         MpfrTest::Number root(400);
+         mpfr_set_d(root, v, MPFR_RNDN);
+         mpfr_sqrt(root, root, MPFR_RNDN);
+         mpfr_asin(out, root, MPFR_RNDN);
+         mpfr_div(out, out, root, MPFR_RNDN);
+       }},
+  };
+  for (const SeriesTable &table : tables) {
+    ASSERT_EQ(table.rows.size(), table.size) << table.name;
+    for (int i = 0; i < static_cast<int>(table.size); ++i) {
+      SCOPED_TRACE(std::string(table.name) + " about " + std::to_string(i) + "/256");
+      const Eval1::SeriesRow &row = table.rows[static_cast<std::size_t>(i)];
+      mpfr_t a[9];
+      for (int k = 0; k < 9; ++k) mpfr_init2(a[k], 400);
+      table.series(i, a, 9);
+      MpfrTest::Number rest(400), sum(400), exact(400);
+      for (int k = 0; k < 2; ++k) {
+        const Eval1::Pair &pair = k == 0 ? row.value : row.slope;
+        EXPECT_EQ(Hex(pair.hi), Hex(mpfr_get_d(a[k], MPFR_RNDN))) << "a_" << k;
+        mpfr_sub_d(rest, a[k], pair.hi, MPFR_RNDN);
+        EXPECT_EQ(Hex(pair.lo), Hex(mpfr_get_d(rest, MPFR_RNDN))) << "a_" << k;
+      }
+      for (int k = 2; k <= 8; ++k)
+        EXPECT_EQ(Hex(row.terms[k - 2]), Hex(mpfr_get_d(a[k], MPFR_RNDN))) << "a_" << k;
+      for (const double d : {-0x1p-9, 0x1p-9}) {
+        const double x = i / 256.0 + d;
+        if (x <= 0 || x > table.last) continue;
+        mpfr_set_ui(sum, 0, MPFR_RNDN);
+        for (int k = 8; k >= 0; --k) {
+          mpfr_mul_d(sum, sum, d, MPFR_RNDN);
+          mpfr_add(sum, sum, a[k], MPFR_RNDN);
+        }
+        table.function(exact, x);
+        mpfr_sub(rest, sum, exact, MPFR_RNDN);
+        mpfr_div(rest, rest, exact, MPFR_RNDN);
+        EXPECT_LT(std::fabs(mpfr_get_d(rest, MPFR_RNDN)), table.rest) << "d = " << d;
+      }
+      for (int k = 0; k < 9; ++k) mpfr_clear(a[k]);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, CorrectlyRounded, testing::ValuesIn(Functions),
