@@ -24,7 +24,7 @@ program="${2:-$root/build/app/porome}"
 bare="${3:-$root/build/bench/startup_bare}"
 
 source "$root/scripts/setup.sh"
-porome_install_packages xvfb libx11-dev gcc
+porome_install_packages xvfb libx11-dev gcc libc6-dev
 
 for p in "$program" "$bare"; do
   if [ ! -x "$p" ]; then

@@ -35,7 +35,7 @@ wintext=$build/tests/wine/wintext.exe
 
 if [ -z "${POROME_BENCH_DISPLAY:-}" ]; then
   source "$root/scripts/setup.sh"
-  porome_install_packages xvfb libx11-dev gcc
+  porome_install_packages xvfb libx11-dev gcc libc6-dev
   export POROME_BENCH_DISPLAY=1
   exec bash "$root/tests/wm/run-with-wm.sh" --no-wm bash "$0" "$reps" "$build"
 fi
