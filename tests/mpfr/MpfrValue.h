@@ -37,22 +37,32 @@ inline void SetBig(mpfr_ptr target, const Eval1::BigFloat &x) {
   if (x.IsNegative()) mpfr_neg(target, target, MPFR_RNDN);
 }
 
-// f(x) rounded to the nearest double by MPFR, subnormals as the hardware
-// has them.
-using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-inline double CorrectlyRounded(MpfrFunction f, double x) {
+// The double that round(out) gives, with out a 53-bit number in the
+// exponent range of doubles and subnormals as the hardware has them; round
+// sets out to nearest and returns MPFR's ternary value.
+template <class Round>
+double InDoubleRange(Round round) {
   const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
   mpfr_set_emin(-1073);
   mpfr_set_emax(1024);
-  Number in(53), out(53);
-  mpfr_set_d(in, x, MPFR_RNDN);
-  int inexact = f(out, in, MPFR_RNDN);
+  Number out(53);
+  int inexact = round(static_cast<mpfr_ptr>(out));
   inexact = mpfr_check_range(out, inexact, MPFR_RNDN);
   mpfr_subnormalize(out, inexact, MPFR_RNDN);
   const double result = mpfr_get_d(out, MPFR_RNDN);
   mpfr_set_emin(emin);
   mpfr_set_emax(emax);
   return result;
+}
+
+// f(x) rounded to the nearest double by MPFR.
+using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+inline double CorrectlyRounded(MpfrFunction f, double x) {
+  return InDoubleRange([&](mpfr_ptr out) {
+    Number in(53);
+    mpfr_set_d(in, x, MPFR_RNDN);
+    return f(out, in, MPFR_RNDN);
+  });
 }
 
 }  // namespace MpfrTest

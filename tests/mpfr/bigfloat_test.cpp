@@ -15,6 +15,7 @@
 namespace {
 
 using Eval1::BigFloat;
+using MpfrTest::InDoubleRange;
 using MpfrTest::Number;
 using MpfrTest::SetBig;
 
@@ -160,7 +161,6 @@ TEST(BigFloat, SquareRootWithin2ToMinus186) {
 // subnormal; with exponents around both ends.
 TEST(BigFloat, ToDoubleIsMpfrsRounding) {
   std::mt19937_64 random(9);
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
   int failures = 0;
   for (int i = 0; i < 200000 && failures < 20; ++i) {
     static const int Centers[] = {0, 1023, -1022, -1074, 500};
@@ -171,16 +171,9 @@ TEST(BigFloat, ToDoubleIsMpfrsRounding) {
       a = BigFloat::FromDouble(d) + BigFloat::FromDouble(d).Scaled(-53) +
           BigFloat::FromInteger(random() % 3).Scaled(-200) - BigFloat::FromInteger(1).Scaled(-200);
     }
-    Number ma(Precision), rounded(53);
+    Number ma(Precision);
     SetBig(ma, a);
-    mpfr_set_emin(-1073);
-    mpfr_set_emax(1024);
-    int inexact = mpfr_set(rounded, ma, MPFR_RNDN);
-    inexact = mpfr_check_range(rounded, inexact, MPFR_RNDN);
-    mpfr_subnormalize(rounded, inexact, MPFR_RNDN);
-    const double want = mpfr_get_d(rounded, MPFR_RNDN);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
+    const double want = InDoubleRange([&](mpfr_ptr out) { return mpfr_set(out, ma, MPFR_RNDN); });
     const double got = a.ToDouble();
     if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want)) {
       ++failures;
