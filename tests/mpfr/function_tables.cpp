@@ -32,6 +32,18 @@ void PrintPair(mpfr_t v, const char *comment, const char *opening = "{") {
   std::printf("%s%s,  // %s\n", opening, text + 1, comment);
 }
 
+// A row of a series table about point/256: a_0 and a_1 as pairs, a_2 to
+// a_8 rounded.
+void PrintSeriesRow(mpfr_t *a, int point) {
+  char value[96], slope[96];
+  PairText(a[0], value, sizeof value);
+  PairText(a[1], slope, sizeof slope);
+  std::printf("{%s, %s, {", value, slope);
+  for (int k = 2; k <= 8; ++k)
+    std::printf("%a%s", mpfr_get_d(a[k], MPFR_RNDN) + 0.0, k < 8 ? ", " : "}},  // ");
+  std::printf("%d/256\n", point);
+}
+
 }  // namespace
 
 int main() {
@@ -95,14 +107,7 @@ int main() {
     mpfr_t a[25];
     for (mpfr_t &term : a) mpfr_init2(term, 400);
     MpfrTest::AsinSeriesAbout(i, a, 25);
-    std::snprintf(comment, sizeof comment, "%d/256", i);
-    char angle[96], slope[96];
-    PairText(a[0], angle, sizeof angle);
-    PairText(a[1], slope, sizeof slope);
-    std::printf("{%s, %s, {", angle, slope);
-    for (int k = 2; k <= 8; ++k)
-      std::printf("%a%s", mpfr_get_d(a[k], MPFR_RNDN) + 0.0, k < 8 ? ", " : "}},  // ");
-    std::printf("%s\n", comment);
+    PrintSeriesRow(a, i);
     for (const double d : {-0x1p-9, 0x1p-9}) {
       const double x = i / 256.0 + d;
       if (x <= 0 || x > 0.5) continue;
@@ -154,14 +159,7 @@ int main() {
     mpfr_t a[25];
     for (mpfr_t &term : a) mpfr_init2(term, 400);
     MpfrTest::HalfAngleSeriesAbout(j, a, 25);
-    std::snprintf(comment, sizeof comment, "%d/256", j);
-    char value[96], slope[96];
-    PairText(a[0], value, sizeof value);
-    PairText(a[1], slope, sizeof slope);
-    std::printf("{%s, %s, {", value, slope);
-    for (int k = 2; k <= 8; ++k)
-      std::printf("%a%s", mpfr_get_d(a[k], MPFR_RNDN) + 0.0, k < 8 ? ", " : "}},  // ");
-    std::printf("%s\n", comment);
+    PrintSeriesRow(a, j);
     for (const int from : {2, 9}) {
       mpfr_set_ui(v, 0, MPFR_RNDN);
       for (int k = 24; k >= from; --k) {
