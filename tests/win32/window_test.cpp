@@ -393,8 +393,8 @@ TEST_F(Win32Windows, CtrlShiftCCopiesTheRowsAnswer) {
 TEST_F(Win32Windows, TheAngleModeIsAPairOfRadioItems) {
   EXPECT_TRUE(RadioMark(RadianEntry()));
   EXPECT_TRUE(RadioMark(DegreeEntry()));
-  // sin(90) is 1 in degrees; in radians it is not (the mathematics library's
-  // last digits are not the point here).
+  // sin(90) is 1 in degrees; in radians it is not (its last digits are not
+  // the point here).
   const struct {
     const char *tag;
     TMenuEntry (*choose)();
